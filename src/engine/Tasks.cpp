@@ -1,0 +1,7 @@
+#include "engine/Tasks.h"
+
+namespace engine {
+
+void runTaskPass() {}
+
+}  // namespace engine

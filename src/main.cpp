@@ -1,0 +1,6 @@
+#include "engine/Log.h"
+
+int main() {
+    engine::log("Varnholt");
+    return 0;
+}
