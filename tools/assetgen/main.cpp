@@ -1,0 +1,16 @@
+// assetgen <asset root>: writes every asset file of the game below the given folder.
+#include "AssetGen.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen <asset root>\n");
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    std::filesystem::create_directories(root);
+    const bool ok = assetgen::generateAtlases(root) && assetgen::generateAudio(root) &&
+                    assetgen::installFont(root);
+    return ok ? 0 : 1;
+}
