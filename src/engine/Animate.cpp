@@ -1,0 +1,7 @@
+#include "engine/Animate.h"
+
+namespace engine {
+
+void advanceAnimations(double) {}
+
+}  // namespace engine
