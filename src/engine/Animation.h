@@ -10,7 +10,7 @@
 //   anim->setMode(TimerMode::looping);
 //   anim->start();
 //
-// A running animation keeps itself alive: it runs for as long as its prop exists, whether or
+// Animations are made with std::make_shared. A running animation keeps itself alive: it runs for as long as its prop exists, whether or
 // not its maker keeps the handle. It ends when stopped or when its prop is dropped, and never
 // keeps the prop alive.
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// A particle system: up to `capacity` particles alive at once, each drawn as one sprite (a
+// A particle system (made with std::make_shared): up to `capacity` particles alive at once, each drawn as one sprite (a
 // deck frame) at its place, drifting at its own velocity, fading from opaque at birth to
 // clear at the end of its life along an ease. Insert it into a layer like a prop; the layer
 // keeps it alive. Particles age with the frame clock: a new one is drawn fully opaque in the
