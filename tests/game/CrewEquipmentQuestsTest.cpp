@@ -133,6 +133,20 @@ TEST(EquipmentCatalogue, LookupByIdFindsEveryItemAndRejectsUnknownIds) {
     EXPECT_TRUE(log.contains("enginesLevel4"));
 }
 
+TEST(EquipmentCatalogue, EveryItemIsOwnedInANewGame) {
+    newGameState();
+    for (const EquipmentItem& item : model::pcEquipment::allItems()) {
+        Flag* owned = gameState.ownedFlag(item.gsNamespace, item.gsName);
+        ASSERT_NE(owned, nullptr) << item.functionName;
+        EXPECT_TRUE(*owned) << item.functionName;
+    }
+}
+
+TEST(CrewRecords, EveryIdIsACrewFlagOfTheGameState) {
+    newGameState();
+    for (const CrewRow& row : crewRows) EXPECT_NE(gameState.crewFlag(row.id), nullptr) << row.id;
+}
+
 TEST(EquipmentCatalogue, ConstructorsAgreeWithTheCatalogue) {
     expectItem(model::pcEquipment::antiMatterTorpedoes(), equipmentRows[6]);
     expectItem(model::pcEquipment::shieldsLevel3(), equipmentRows[17]);
@@ -197,6 +211,8 @@ TEST_F(QuestLog, AllQuestsListsRepairsFirstAndEveryIdResolves) {
         auto quest = model::quests::byId(id);
         ASSERT_TRUE(quest.has_value()) << id;
         EXPECT_EQ(quest->functionName, id);
+        EXPECT_NE(gameState.questFlag(id, "started"), nullptr) << id;
+        EXPECT_NE(gameState.questFlag(id, "complete"), nullptr) << id;
     }
     engine::LogCapture log;
     EXPECT_FALSE(model::quests::byId("malvarPlanet").has_value());
