@@ -27,17 +27,6 @@ Affine Affine::operator*(const Affine& o) const {
             b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
 }
 
-Affine Affine::placed(double x, double y, double degrees, double scaleX, double scaleY) {
-    double cosA = 1;
-    double sinA = 0;
-    if (degrees != 0) {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        cosA = std::cos(radians);
-        sinA = std::sin(radians);
-    }
-    return {cosA * scaleX, sinA * scaleX, -sinA * scaleY, cosA * scaleY, x, y};
-}
-
 bool pointInRotatedRect(double px, double py, const Rect& local, double x, double y, double degrees,
                         double scaleX, double scaleY) {
     if (scaleX == 0 || scaleY == 0) return false;

@@ -25,9 +25,6 @@ struct Rect {
     bool contains(double x, double y) const {
         return x >= xMin && x <= xMax && y >= yMin && y <= yMax;
     }
-    bool intersects(const Rect& o) const {
-        return xMin <= o.xMax && o.xMin <= xMax && yMin <= o.yMax && o.yMin <= yMax;
-    }
     Rect normalised() const;
     // A width x height rectangle centred on (cx, cy).
     static Rect centred(double cx, double cy, double width, double height) {
@@ -73,8 +70,6 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform after `inner`: (this * inner)(p) = this(inner(p)).
     Affine operator*(const Affine& inner) const;
-    // Scale, then rotate counter-clockwise by `degrees`, then move to (x, y).
-    static Affine placed(double x, double y, double degrees, double scaleX, double scaleY);
 };
 
 // The point (px, py) lies in the rectangle `local` (in the rectangle's own frame) of an object at
