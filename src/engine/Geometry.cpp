@@ -27,6 +27,13 @@ Affine Affine::operator*(const Affine& o) const {
             b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
 }
 
+Affine Affine::placed(double x, double y, double degrees, double scaleX, double scaleY) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return {c * scaleX, s * scaleX, -s * scaleY, c * scaleY, x, y};
+}
+
 bool pointInRotatedRect(double px, double py, const Rect& local, double x, double y, double degrees,
                         double scaleX, double scaleY) {
     if (scaleX == 0 || scaleY == 0) return false;

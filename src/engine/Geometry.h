@@ -70,6 +70,8 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform after `inner`: (this * inner)(p) = this(inner(p)).
     Affine operator*(const Affine& inner) const;
+    // Scale, then rotate counter-clockwise by `degrees`, then move to (x, y).
+    static Affine placed(double x, double y, double degrees, double scaleX, double scaleY);
 };
 
 // The point (px, py) lies in the rectangle `local` (in the rectangle's own frame) of an object at
