@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include "engine/Animate.h"
+#include "engine/Audio.h"
 #include "engine/CameraFitter.h"
 #include "engine/FrameClock.h"
 #include "engine/GeometryBatch.h"
@@ -131,6 +132,10 @@ App::App(const AppConfig& config) : config_(config) {
 }
 
 App::~App() {
+    // Tasks, animations and the mixer hold props, textures and sounds: end them while SDL is up.
+    dropAllTasks();
+    dropAllAnimations();
+    shutdownAudio();
     renderList().clear();
     input().reset();
     currentApp = nullptr;
