@@ -4,4 +4,6 @@ namespace engine {
 
 void advanceAnimations(double) {}
 
+void dropAllAnimations() {}
+
 }  // namespace engine
