@@ -1,0 +1,351 @@
+#include "saveUtil.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The new-game seeding of the start screen, on top of the defaults.
+void seedNewGame() {
+    newGameState();
+    gameState.currentLocation = "artemis";
+    gameState.visibleStarMapLocations = util::getArrayList<std::string>();
+    gameState.visibleStarMapLocations->add("artemis");
+    gameState.crew.oleg = true;
+    gameState.crew.charlie = true;
+    gameState.shipTotalEnergy = 4;
+    gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
+    gameState.pcShipEquippedEngines = "enginesLevel1";
+    gameState.pcShipEquippedComputer = "computerLevel1";
+    gameState.pcShipEquippedShields = "shieldsLevel1";
+    gameState.quests.theBeginning.started = true;
+}
+
+class SaveUtil : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("varnholt-saves-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::setDocumentsDirectory(folder_.string());
+        gameState = GameState{};
+        seedNewGame();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    static void writeSlot(int slot, const std::string& text) {
+        ASSERT_TRUE(engine::writeFileAtomically(saveUtil::slotPath(slot), text));
+    }
+    static json slotJson(int slot) { return json::parse(*engine::readFile(saveUtil::slotPath(slot))); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(SaveUtil, SlotFilesLiveInTheDocumentsDirectory) {
+    EXPECT_EQ(saveUtil::slotPath(3), folder_.string() + "/save3");
+    ASSERT_TRUE(saveUtil::saveGame(2));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "save2"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "save2.tmp"));
+}
+
+TEST_F(SaveUtil, EveryKindOfFieldSurvivesARoundTrip) {
+    GameState& s = gameState;
+    s.traveling = false;
+    s.travelingX = 0.1;
+    s.travelingY = -1.0 / 3.0;
+    s.travelingRot = 359.99999999999994;
+    s.destination = "heron";
+    s.currentPlanet = "artemis1_1";
+    for (const char* id : {"cursa", "vulpecula", "cursa"}) s.visibleStarMapLocations->add(id);
+    s.crew.clarence = true;
+    s.crewDetailsViewing = "clarence";
+    s.shipTotalEnergy = 12;
+    s.shipTotalArmor = 1000 * 0.9;
+    s.pcWeapons.coilGun = false;
+    s.pcShields.level2 = false;
+    s.quests.theBeginning.complete = true;
+    s.quests.jarvisCoordinates.comlete = true;
+    s.quests.yepp.humanDestroyerKilled = true;
+    s.AlyaILlaxonProvoked = true;
+    s.alyaIMetMary = true;
+    s.dialog = "proctorTheBeginning";
+    s.gender = "female";
+    s.profession = "doctor";
+    s.metLlaxon.unset();  // an unset flag stays unset, not false
+
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const GameState saved = gameState;
+    gameState = GameState{};
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_EQ(gameState, saved);
+    EXPECT_EQ(gameState.shipTotalArmor, 900);
+    EXPECT_EQ(gameState.travelingX, 0.1);
+    EXPECT_EQ(gameState.travelingY, -1.0 / 3.0);
+    EXPECT_FALSE(gameState.metLlaxon.isSet());
+    ASSERT_EQ(gameState.visibleStarMapLocations->length(), 4u);
+    EXPECT_EQ((*gameState.visibleStarMapLocations)[2], "cursa");
+    EXPECT_EQ((*gameState.visibleStarMapLocations)[4], "cursa");
+    gameState.visibleStarMapLocations->add("lepus");  // the loaded list works
+    EXPECT_EQ(gameState.visibleStarMapLocations->length(), 5u);
+}
+
+TEST_F(SaveUtil, FileHoldsOnlySetFieldsUnderTheirOwnKeys) {
+    gameState.quests.jarvisCoordinates.comlete = true;
+    gameState.AlyaILlaxonDefeated = true;
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const json file = slotJson(1);
+    for (const char* absent : {"currentPlanet", "destination", "travelingX", "travelingRot",
+                               "dialog", "crewDetailsViewing", "gender", "profession"})
+        EXPECT_FALSE(file.contains(absent)) << absent;
+    EXPECT_FALSE(file["quests"]["theBeginning"].contains("complete"));
+    EXPECT_EQ(file["quests"]["theBeginning"]["started"], true);
+    EXPECT_EQ(file["quests"]["jarvisCoordinates"]["comlete"], true);
+    EXPECT_FALSE(file["quests"]["jarvisCoordinates"].contains("complete"));
+    EXPECT_EQ(file["AlyaILlaxonDefeated"], true);
+    EXPECT_EQ(file["AlyaILlaxonProvoked"], false);
+    EXPECT_EQ(file["shipTotalArmor"], 1000);
+    EXPECT_EQ(file["shipTotalEnergy"], 4);
+    EXPECT_EQ(file["visibleStarMapLocations"], json::parse(R"({"length": 1, "items": ["artemis"]})"));
+
+    gameState = GameState{};
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_FALSE(gameState.currentPlanet);
+    EXPECT_FALSE(gameState.quests.theBeginning.complete.isSet());
+}
+
+TEST_F(SaveUtil, LoadingReplacesTheWholeRecord) {
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    gameState.currentPlanet = "cursaI";
+    gameState.quests.theBeginning.complete = true;
+    gameState.metLepus = true;
+    gameState.visibleStarMapLocations->add("cursa");
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_FALSE(gameState.currentPlanet);
+    EXPECT_FALSE(gameState.quests.theBeginning.complete.isSet());
+    EXPECT_FALSE(gameState.metLepus);
+    EXPECT_EQ(gameState.visibleStarMapLocations->length(), 1u);
+
+    // A return to the start screen afterwards resets the loaded game but for its save date.
+    const auto date = gameState.saveDate;
+    newGameState();
+    EXPECT_FALSE(gameState.currentLocation);
+    EXPECT_EQ(gameState.saveDate, date);
+}
+
+TEST_F(SaveUtil, SavingAgainReplacesTheSlotAndStampsAFreshDate) {
+    gameState.shipTotalEnergy = 5;
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    gameState.saveDate = "stale";
+    gameState.shipTotalEnergy = 12;
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    EXPECT_NE(gameState.saveDate, "stale");
+    EXPECT_EQ(slotJson(1)["shipTotalEnergy"], 12);
+    EXPECT_EQ(slotJson(1)["saveDate"], *gameState.saveDate);
+
+    // Loading one slot and saving it under another writes an equal record.
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    ASSERT_TRUE(saveUtil::saveGame(3));
+    json first = slotJson(1), third = slotJson(3);
+    first.erase("saveDate");
+    third.erase("saveDate");
+    EXPECT_EQ(first, third);
+}
+
+TEST_F(SaveUtil, SaveDateIsFormattedInTheCLocale) {
+    const char* previousTz = std::getenv("TZ");
+    const std::string savedTz = previousTz ? previousTz : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 5;
+    when.tm_hour = 14;
+    when.tm_min = 7;
+    when.tm_sec = 9;
+    EXPECT_EQ(saveUtil::formatSaveDate(timegm(&when)), "Mar 05, 2026 at 14:07:09");
+    when.tm_mon = 11;
+    when.tm_mday = 31;
+    when.tm_hour = 0;
+    when.tm_min = 0;
+    when.tm_sec = 0;
+    EXPECT_EQ(saveUtil::formatSaveDate(timegm(&when)), "Dec 31, 2026 at 00:00:00");
+    if (previousTz) setenv("TZ", savedTz.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+
+    ASSERT_TRUE(saveUtil::saveGame(4));
+    EXPECT_TRUE(std::regex_match(*gameState.saveDate,
+                                 std::regex(R"([A-Z][a-z]{2} \d{2}, \d{4} at \d{2}:\d{2}:\d{2})")))
+        << *gameState.saveDate;
+}
+
+TEST_F(SaveUtil, SlotListsTellEmptySavedAndUnusableApart) {
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    writeSlot(2, "{ not a game");
+    std::filesystem::create_directory(folder_ / "save3");  // a folder where a file should be
+    engine::LogCapture log;
+    const auto one = saveUtil::readSlot(1);
+    EXPECT_EQ(one.status, saveUtil::SlotStatus::saved);
+    EXPECT_EQ(one.saveDate, gameState.saveDate);
+    EXPECT_EQ(saveUtil::readSlot(2).status, saveUtil::SlotStatus::unusable);
+    EXPECT_EQ(saveUtil::readSlot(3).status, saveUtil::SlotStatus::unusable);
+    EXPECT_EQ(saveUtil::readSlot(4).status, saveUtil::SlotStatus::empty);
+    EXPECT_EQ(saveUtil::readSlot(0).status, saveUtil::SlotStatus::unusable);
+    EXPECT_TRUE(log.contains("save slot 2"));
+    EXPECT_TRUE(log.contains("save slot 3"));
+    EXPECT_FALSE(log.contains("save slot 4"));
+    // Reading a slot never changes it.
+    EXPECT_EQ(engine::readFile(saveUtil::slotPath(2)), "{ not a game");
+}
+
+TEST_F(SaveUtil, InvalidSlotFilesAreRejectedWholeAndTheGameIsKept) {
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const std::string valid = *engine::readFile(saveUtil::slotPath(1));
+    const json base = json::parse(valid);
+    auto with = [&](const std::string& pointer, const json& value) {
+        json j = base;
+        j[json::json_pointer(pointer)] = value;
+        return j.dump();
+    };
+    auto without = [&](const std::string& key) {
+        json j = base;
+        j.erase(key);
+        return j.dump();
+    };
+    const std::string nested(400000, '[');
+
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty file", ""},
+        {"cut short", valid.substr(0, valid.size() / 2)},
+        {"cut before the last brace", valid.substr(0, valid.rfind('}'))},
+        {"garbage", "\x01\x02\xff\xfe garbage \x7f"},
+        {"not a record", "[1, 2, 3]"},
+        {"null", "null"},
+        {"a number", "42"},
+        {"deep nesting", nested},
+        {"flag as a string", with("/traveling", "false")},
+        {"flag as a number", with("/metLepus", 1)},
+        {"number as a string", with("/shipTotalArmor", "1000")},
+        {"number as a boolean", with("/travelingX", true)},
+        {"fractional energy", with("/shipTotalEnergy", 4.5)},
+        {"energy as a large real", with("/shipTotalEnergy", 1e12)},
+        {"energy beyond a whole number", with("/shipTotalEnergy", 10000000000LL)},
+        {"string as a number", with("/dialog", 7)},
+        {"crew as a list", with("/crew", json::array({true}))},
+        {"crew flag as a string", with("/crew/oleg", "true")},
+        {"quests as a flag", with("/quests", true)},
+        {"quest as a list", with("/quests/repairs", json::array())},
+        {"quest flag as null", with("/quests/jarvisCoordinates/comlete", nullptr)},
+        {"list as a plain array", with("/visibleStarMapLocations", json::array({"artemis"}))},
+        {"list longer than its items", with("/visibleStarMapLocations/length", 2)},
+        {"list shorter than its items", with("/visibleStarMapLocations/length", 0)},
+        {"negative list length", with("/visibleStarMapLocations/length", -1)},
+        {"huge list length", with("/visibleStarMapLocations/length", 4294967297.0)},
+        {"list length as a string", with("/visibleStarMapLocations/length", "1")},
+        {"list without items", with("/visibleStarMapLocations", json{{"length", 0}})},
+        {"list item not an id", with("/visibleStarMapLocations/items/0", 3)},
+        {"unknown star in the list", with("/visibleStarMapLocations/items/0", "earth")},
+        {"unknown current star", with("/currentLocation", "earth")},
+        {"unknown destination", with("/destination", "../../etc")},
+        {"unknown planet", with("/currentPlanet", "artemis")},
+        {"no current star", without("currentLocation")},
+        {"no visible stars", without("visibleStarMapLocations")},
+        {"no energy budget", without("shipTotalEnergy")},
+        {"no weapon fitted", without("pcShipEquippedWeapon")},
+        {"no shields fitted", without("pcShipEquippedShields")},
+        {"trip without destination", with("/traveling", true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSlot(2, c.text);
+        gameState.metTakataka = true;  // the game in progress, different from any slot
+        const GameState before = gameState;
+        engine::LogCapture log;
+        EXPECT_FALSE(saveUtil::loadGame(2));
+        EXPECT_EQ(gameState, before);
+        EXPECT_TRUE(log.contains("save slot 2")) << c.what;
+        EXPECT_EQ(saveUtil::readSlot(2).status, saveUtil::SlotStatus::unusable);
+        EXPECT_EQ(engine::readFile(saveUtil::slotPath(2)), c.text) << "the file is left alone";
+    }
+}
+
+TEST_F(SaveUtil, HugeFileIsRejectedUnread) {
+    std::string huge = R"({"dialog": ")" + std::string(saveUtil::MAX_SAVE_FILE_BYTES, 'x') + R"("})";
+    writeSlot(1, huge);
+    engine::LogCapture log;
+    EXPECT_FALSE(saveUtil::loadGame(1));
+    EXPECT_TRUE(log.contains("too large"));
+    EXPECT_EQ(saveUtil::readSlot(1).status, saveUtil::SlotStatus::unusable);
+}
+
+TEST_F(SaveUtil, UnknownKeysAreIgnored) {
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    json j = slotJson(1);
+    j["shipName"] = "Wanderer";
+    j["crew"]["francis"] = "aboard";
+    j["quests"]["sideQuest"] = json::array();
+    j["quests"]["repairs"]["extra"] = 3;
+    j["visibleStarMapLocations"]["note"] = "ignored";
+    writeSlot(1, j.dump());
+    const GameState saved = gameState;
+    gameState = GameState{};
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_EQ(gameState, saved);
+}
+
+TEST_F(SaveUtil, FailedWriteKeepsThePreviousSaveAndIsReported) {
+    gameState.shipTotalEnergy = 5;
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const auto before = engine::readFile(saveUtil::slotPath(1));
+    gameState.shipTotalEnergy = 12;
+    engine::LogCapture log;
+    engine::failNextWriteAfter(20);
+    EXPECT_FALSE(saveUtil::saveGame(1));
+    EXPECT_TRUE(log.contains("cannot save the game to save slot 1"));
+    EXPECT_EQ(engine::readFile(saveUtil::slotPath(1)), before);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "save1.tmp"));
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_EQ(gameState.shipTotalEnergy, 5);
+
+    // A failed first save leaves the slot empty.
+    engine::failNextWriteAfter(0);
+    EXPECT_FALSE(saveUtil::saveGame(2));
+    EXPECT_EQ(saveUtil::readSlot(2).status, saveUtil::SlotStatus::empty);
+}
+
+TEST_F(SaveUtil, SlotsOutsideOneToFourAreRefused) {
+    engine::LogCapture log;
+    for (int slot : {0, 5, -1}) {
+        EXPECT_FALSE(saveUtil::saveGame(slot));
+        EXPECT_FALSE(saveUtil::loadGame(slot));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+TEST_F(SaveUtil, EmptySlotCannotBeLoaded) {
+    const GameState before = gameState;
+    engine::LogCapture log;
+    EXPECT_FALSE(saveUtil::loadGame(3));
+    EXPECT_EQ(gameState, before);
+    EXPECT_TRUE(log.contains("empty"));
+}
+
+}  // namespace
