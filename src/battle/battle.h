@@ -1,0 +1,17 @@
+#pragma once
+// STAND-IN until space combat lands: startABattle logs "battle skipped" and reports a win at
+// once, so that encounters run end to end. The combat module replaces this file whole.
+#include <string>
+#include <vector>
+
+#include "engine/Tasks.h"
+
+namespace battle {
+
+inline const std::string GENERIC_BATTLE_FIELD = "generic";
+
+// Runs a battle against one ship of each listed type; true for a win or a skip, false when the
+// player quit to the start screen after a defeat.
+engine::Task<bool> startABattle(std::string battleField, std::vector<std::string> shipTypes);
+
+}  // namespace battle
