@@ -5,4 +5,7 @@ namespace engine {
 
 void advanceAnimations(double dt);
 
+// Forgets every running animation, timed move and particle system (tests).
+void dropAllAnimations();
+
 }  // namespace engine

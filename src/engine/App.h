@@ -1,0 +1,74 @@
+#pragma once
+// The application: SDL, the window (or a headless offscreen target), the renderer and the frame
+// loop. One frame: (1) advance the frame clock, (2) input events to the installed callbacks,
+// (3) the task pass, (4) animations, then camera fitters, (5) draw the render list, (6) present.
+// One App exists at a time.
+#include "engine/Input.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+struct AppConfig {
+    // Headless: no window, a software renderer drawing into memory (screenshots still work).
+    bool headless = false;
+    // A fixed step of FrameClock::kTestStep instead of the real clock.
+    bool fixedStep = false;
+    int width = 1024;
+    int height = 768;
+    std::string title = "Varnholt";
+    InputMode inputMode = InputMode::Pointer;
+};
+
+// A platform failure (no window, no renderer).
+class PlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Headless, fixed step: the set-up of tests.
+AppConfig headlessConfig();
+
+class App {
+public:
+    // Throws PlatformError when SDL cannot give a window or renderer.
+    explicit App(const AppConfig& config = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // One frame.
+    void step();
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) step();
+    }
+    // Frames until the window closes or requestQuit.
+    void run();
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // Redraws the current frame and writes it as PNG; false (and a log line) on failure.
+    bool saveScreenshot(const std::string& path);
+
+    int width() const { return config_.width; }
+    int height() const { return config_.height; }
+    const AppConfig& config() const { return config_; }
+    // Backend draw calls of the last drawn frame (tests of batching).
+    int lastFrameDrawCalls() const;
+
+    // The running App, or null.
+    static App* current();
+
+private:
+    struct Platform;
+    void pumpEvents();
+    void drawFrame();
+
+    AppConfig config_;
+    std::unique_ptr<Platform> platform_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/GeometryBatch.h"
+
+#include "engine/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t toByte(double component) {
+    return std::uint8_t(std::clamp(component, 0.0, 1.0) * 255.0 + 0.5);
+}
+
+}  // namespace
+
+void GeometryBatch::begin(const Texture* texture) {
+    if (texture != texture_ && !vertices_.empty()) flush();
+    texture_ = texture;
+}
+
+void GeometryBatch::quad(const Texture* texture, const std::array<Vec2, 4>& corners,
+                         const UVQuad& uv, const Color& color) {
+    if (texture == nullptr || texture->isReleased() || color.a <= 0) return;
+    begin(texture);
+    const int base = int(vertices_.size());
+    const std::uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b),
+                       a = toByte(color.a);
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({float(corners[i].x), float(corners[i].y), r, g, b, a,
+                             float(uv[i].x), float(uv[i].y)});
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void GeometryBatch::fill(const std::array<Vec2, 4>& corners, const Color& color) {
+    if (color.a <= 0) return;
+    begin(nullptr);
+    const int base = int(vertices_.size());
+    const std::uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b),
+                       a = toByte(color.a);
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({float(corners[i].x), float(corners[i].y), r, g, b, a, 0.f, 0.f});
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void GeometryBatch::setClip(const PixelRect* rect) {
+    flush();
+    if (backend_ != nullptr) backend_->setClip(rect);
+}
+
+void GeometryBatch::flush() {
+    if (vertices_.empty()) return;
+    // A texture released after its quads were queued draws nothing.
+    if (backend_ != nullptr && (texture_ == nullptr || !texture_->isReleased())) {
+        backend_->drawTriangles(texture_, vertices_, indices_);
+    }
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/Tasks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "FrameSteps.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Prop.h"
+#include "engine/Viewport.h"
+
+namespace {
+
+using engine::nextFrame;
+using engine::spawn;
+using engine::Task;
+using enginetest::stepFrame;
+
+// What the tasks of one case did, with " |" marking the start of each task pass.
+std::string trace;
+void note(const std::string& event) { trace += " " + event; }
+
+Task<> steps(std::string name, int count) {
+    for (int i = 1; i <= count; ++i) {
+        note(name + std::to_string(i));
+        if (i < count) co_await nextFrame();
+    }
+}
+
+Task<int> immediateChild() {
+    note("child");
+    co_return 7;
+}
+
+Task<> parentOfImmediateChild() {
+    note("p1");
+    const int result = co_await immediateChild();
+    note("p2=" + std::to_string(result));
+}
+
+Task<> parentOfYieldingChild() {
+    note("p1");
+    co_await steps("c", 2);
+    note("p2");
+}
+
+Task<> waitForFlag(std::string name, const bool* flag) {
+    note(name + "-waits");
+    co_await engine::waitUntil([flag] { return *flag; });
+    note(name + "-done");
+}
+
+bool flag = false;
+
+Task<> raiseFlagOnSecondStep() {
+    co_await nextFrame();
+    note("raise");
+    flag = true;
+}
+
+Task<> spawnerOf(std::string child) {
+    note("spawner1");
+    spawn(steps(child, 2), child);
+    note("spawner-returns");
+    co_await nextFrame();
+    note("spawner2");
+}
+
+Task<bool> battleWonAfterOneFrame() {
+    co_await nextFrame();
+    co_return true;
+}
+
+Task<> encounterAwaitingBattle() {
+    const bool won = co_await battleWonAfterOneFrame();
+    note(won ? "won" : "lost");
+}
+
+struct TaskCase {
+    const char* name;
+    std::function<void()> start;  // spawns the case's tasks, outside any pass
+    int passes;
+    const char* expected;
+};
+
+class TaskSemantics : public enginetest::RuntimeTest,
+                      public ::testing::WithParamInterface<TaskCase> {};
+
+TEST_P(TaskSemantics, RunsStepsInTheExpectedFrames) {
+    trace.clear();
+    flag = false;
+    GetParam().start();
+    note("spawned");
+    for (int i = 0; i < GetParam().passes; ++i) {
+        trace += " |";
+        stepFrame();
+    }
+    EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, TaskSemantics,
+    ::testing::Values(
+        TaskCase{"FirstStepOnTheNextPassNotInsideTheCaller", [] { spawn(steps("a", 2), "a"); },
+                 3, " spawned | a1 | a2 |"},
+        TaskCase{"ChildThatFinishesAtOnceCostsNoFrame",
+                 [] { spawn(parentOfImmediateChild(), "parent"); }, 2,
+                 " spawned | p1 child p2=7 |"},
+        TaskCase{"ChildsEndResumesParentInTheSameFrame",
+                 [] { spawn(parentOfYieldingChild(), "parent"); }, 3,
+                 " spawned | p1 c1 | c2 p2 |"},
+        TaskCase{"WaitUntilDoesNotYieldWhenTheConditionHolds",
+                 [] {
+                     flag = true;
+                     spawn(waitForFlag("w", &flag), "w");
+                 },
+                 1, " spawned | w-waits w-done"},
+        TaskCase{"WaitUntilPollsOncePerFrame",
+                 [] {
+                     spawn(waitForFlag("w", &flag), "w");
+                     spawn(raiseFlagOnSecondStep(), "raise");
+                 },
+                 4, " spawned | w-waits | raise | w-done |"},
+        TaskCase{"ResumedOncePerFrameInStartOrder",
+                 [] {
+                     spawn(steps("a", 2), "a");
+                     spawn(steps("b", 3), "b");
+                     spawn(steps("c", 2), "c");
+                 },
+                 3, " spawned | a1 b1 c1 | a2 b2 c2 | b3"},
+        TaskCase{"SpawnDuringAPassStartsAtTheNextPassAfterEarlierTasks",
+                 [] {
+                     spawn(spawnerOf("x"), "spawner");
+                     spawn(steps("b", 3), "b");
+                 },
+                 3, " spawned | spawner1 spawner-returns b1 | spawner2 b2 x1 | b3 x2"},
+        TaskCase{"BoolResultReachesTheAwaitingTask",
+                 [] { spawn(encounterAwaitingBattle(), "encounter"); }, 2, " spawned | | won"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Task<> failsOnSecondStep() {
+    co_await nextFrame();
+    throw std::runtime_error("no such dialog");
+}
+
+Task<> throwingChild() {
+    throw std::runtime_error("child failed");
+    co_return;
+}
+
+Task<> catchesChildFailure(std::string* caught) {
+    try {
+        co_await throwingChild();
+    } catch (const std::runtime_error& error) {
+        *caught = error.what();
+    }
+}
+
+class TaskFailures : public enginetest::RuntimeTest {};
+
+TEST_F(TaskFailures, EscapingExceptionIsLoggedWithTheNameAndEndsOnlyThatTask) {
+    engine::LogCapture log;
+    trace.clear();
+    spawn(failsOnSecondStep(), "hailArtemis");
+    spawn(steps("other", 3), "other");
+    enginetest::stepFrames(3);
+    EXPECT_TRUE(log.contains("task hailArtemis failed: no such dialog")) << log.lines().size();
+    EXPECT_EQ(trace, " other1 other2 other3");
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+TEST_F(TaskFailures, ChildExceptionReachesTheParent) {
+    std::string caught;
+    spawn(catchesChildFailure(&caught), "parent");
+    stepFrame();
+    EXPECT_EQ(caught, "child failed");
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+// Counts the frames of tasks that are still alive.
+struct AliveMark {
+    int* count;
+    explicit AliveMark(int* c) : count(c) { ++*count; }
+    ~AliveMark() { --*count; }
+};
+
+Task<> nestedWaiter(int* alive) {
+    AliveMark mark(alive);
+    for (;;) co_await nextFrame();
+}
+
+Task<> outerWaiter(int* alive) {
+    AliveMark mark(alive);
+    co_await nestedWaiter(alive);
+}
+
+TEST_F(TaskFailures, DropAllTasksDestroysWaitingAndUnstartedTasksWithTheirChildren) {
+    int alive = 0;
+    spawn(outerWaiter(&alive), "running");
+    stepFrame();
+    EXPECT_EQ(alive, 2);
+    spawn(outerWaiter(&alive), "not started");
+    engine::dropAllTasks();
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(engine::taskCount(), 0u);
+    stepFrame();  // nothing left to resume
+}
+
+// A fade over a layer, as a screen transition runs it: the task owns its rectangle and only
+// observes the layer.
+Task<> fadeOver(std::weak_ptr<engine::Layer> layer, std::shared_ptr<engine::Prop> rectangle,
+                int* steps) {
+    double alpha = 0;
+    while (alpha < 1) {
+        co_await nextFrame();
+        alpha = std::min(1.0, alpha + 0.25);
+        rectangle->setColor(0, 0, 0, alpha);
+        ++*steps;
+    }
+    if (auto stillThere = layer.lock()) stillThere->remove(rectangle);
+}
+
+TEST_F(TaskFailures, TaskOutlivingTheLayerItFadesEndsHarmlessly) {
+    auto viewport =
+        std::make_shared<engine::Viewport>(engine::PixelRect{0, 0, 1024, 768}, 1024, 768);
+    auto layer = std::make_shared<engine::Layer>(viewport);
+    auto rectangle = std::make_shared<engine::Prop>();
+    layer->insert(rectangle);
+    std::weak_ptr<engine::Prop> watch = rectangle;
+    int steps = 0;
+    spawn(fadeOver(layer, std::move(rectangle), &steps), "fadeScreen");
+    enginetest::stepFrames(2);
+
+    // The screen is destroyed mid-fade: its layer is cleared and dropped.
+    layer->clear();
+    layer.reset();
+    EXPECT_FALSE(watch.expired());  // the task still holds its rectangle
+    enginetest::stepFrames(5);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(engine::taskCount(), 0u);
+    EXPECT_TRUE(watch.expired());  // freed with the task
+}
+
+}  // namespace
