@@ -42,6 +42,10 @@ void reportFailure(const SpawnedTask& task) {
 
 void spawn(Task<void> task, std::string name) {
     const RootHandle root = std::exchange(task.handle_, {});
+    if (!root) {
+        logError("spawn of an empty task " + name);
+        return;
+    }
     scheduler().starting.push_back({std::move(name), root, root});
 }
 

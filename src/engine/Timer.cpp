@@ -33,6 +33,8 @@ double Timer::unwrappedTime() const {
     return heldTime_ + (frameClock().now() - startedAt_) * speed_;
 }
 
+double secondsSince(double clockTime) { return roundedToNanoseconds(frameClock().now() - clockTime); }
+
 double Timer::time() const {
     const double t = roundedToNanoseconds(unwrappedTime());
     if (mode_ == TimerMode::looping && span_ > 0) return roundedToNanoseconds(std::fmod(t, span_));

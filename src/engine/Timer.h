@@ -42,6 +42,9 @@ private:
     bool running_ = false;
 };
 
+// Seconds on the frame clock since its time was `clockTime`, rounded like a timer's reading.
+double secondsSince(double clockTime);
+
 // Yields once per frame until `seconds` have passed on a continuous timer of its own;
 // returns at once, without yielding, for 0 or less.
 Task<void> waitSeconds(double seconds);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "FrameSteps.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Prop.h"
+#include "engine/Viewport.h"
 
 namespace {
 
@@ -204,6 +208,41 @@ TEST_F(TaskFailures, DropAllTasksDestroysWaitingAndUnstartedTasksWithTheirChildr
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(engine::taskCount(), 0u);
     stepFrame();  // nothing left to resume
+}
+
+// A fade over a layer, as a screen transition runs it: the task owns its rectangle and only
+// observes the layer.
+Task<> fadeOver(std::weak_ptr<engine::Layer> layer, std::shared_ptr<engine::Prop> rectangle,
+                int* steps) {
+    double alpha = 0;
+    while (alpha < 1) {
+        co_await nextFrame();
+        alpha = std::min(1.0, alpha + 0.25);
+        rectangle->setColor(0, 0, 0, alpha);
+        ++*steps;
+    }
+    if (auto stillThere = layer.lock()) stillThere->remove(rectangle);
+}
+
+TEST_F(TaskFailures, TaskOutlivingTheLayerItFadesEndsHarmlessly) {
+    auto viewport =
+        std::make_shared<engine::Viewport>(engine::PixelRect{0, 0, 1024, 768}, 1024, 768);
+    auto layer = std::make_shared<engine::Layer>(viewport);
+    auto rectangle = std::make_shared<engine::Prop>();
+    layer->insert(rectangle);
+    std::weak_ptr<engine::Prop> watch = rectangle;
+    int steps = 0;
+    spawn(fadeOver(layer, std::move(rectangle), &steps), "fadeScreen");
+    enginetest::stepFrames(2);
+
+    // The screen is destroyed mid-fade: its layer is cleared and dropped.
+    layer->clear();
+    layer.reset();
+    EXPECT_FALSE(watch.expired());  // the task still holds its rectangle
+    enginetest::stepFrames(5);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(engine::taskCount(), 0u);
+    EXPECT_TRUE(watch.expired());  // freed with the task
 }
 
 }  // namespace
