@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "model/registry.h"
 
-namespace model {
+namespace model::dialog {
 
 void OptionsList::add(std::string name, std::optional<std::string> parent,
                       std::optional<std::string> wasSelected,
@@ -57,36 +56,14 @@ std::optional<DialogOptionView> Dialog::selectOption(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace model
-
-namespace model::dialog {
-namespace {
-
-Registry<Constructor>& registry() {
-    static Registry<Constructor> dialogs("dialog");
-    return dialogs;
-}
-
-}  // namespace
-
 std::shared_ptr<Dialog> getDialog(std::string functionName) {
     return std::make_shared<Dialog>(std::move(functionName));
 }
 
 OptionsList getOptionsList() { return {}; }
 
-void registerDialog(std::string id, Constructor constructor) {
-    registry().add(std::move(id), std::move(constructor));
-}
-
-void unregisterDialog(std::string_view id) { registry().remove(id); }
-
-bool isRegistered(std::string_view id) { return registry().contains(id); }
-
-std::vector<std::string> registeredIds() { return registry().ids(); }
-
 std::shared_ptr<Dialog> build(std::string_view id) {
-    const Constructor* constructor = registry().find(id);
+    const DialogConstructor* constructor = dialogs.find(id);
     return constructor ? (*constructor)() : nullptr;
 }
 

@@ -2,7 +2,7 @@
 // Conversations. A Dialog is a character's opening line, then turns in which the player picks
 // one of the listed options and the game shows its response. Which options are listed follows
 // one fixed rule (Dialog::getOptions). Each dialog definition registers a constructor under its
-// id in the registry `model::dialog`; the dialog screen builds a fresh Dialog from it on every
+// id in `model::dialog::dialogs`; the dialog screen builds a fresh Dialog from it on every
 // display, so a conversation restarts whenever the screen is shown again.
 #include <functional>
 #include <memory>
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "collections.h"
+#include "engine/Tasks.h"
+#include "model/registries.h"
 
-namespace model {
+namespace model::dialog {
 
 // Whose picture shows beside the text: a frame of the crew or of the characters atlas of the
 // non-combat texture set. The dialog screen looks the frame up in the atlas loaded at the time.
@@ -100,26 +102,20 @@ public:
     bool wasChosen(std::string_view name) const { return selectedOptions.contains(name); }
 };
 
-}  // namespace model
-
-// The dialog registry.
-namespace model::dialog {
-
-using Constructor = std::function<std::shared_ptr<Dialog>()>;
+// The registry is `dialogs` (model/registries.h): dialog id to constructor.
 
 // A new base Dialog with its id set, nothing chosen and no options.
 std::shared_ptr<Dialog> getDialog(std::string functionName);
 OptionsList getOptionsList();
 
-// Registers the constructor of a dialog definition. Called once per dialog at start-up.
-void registerDialog(std::string id, Constructor constructor);
-// Takes a registration out again (tests).
-void unregisterDialog(std::string_view id);
-bool isRegistered(std::string_view id);
-// Every registered dialog id, alphabetically (tests run checks over all of them).
-std::vector<std::string> registeredIds();
-
 // A new instance of the dialog registered under `id`, or nullptr (logged) for an unknown id.
 std::shared_ptr<Dialog> build(std::string_view id);
+
+// Runs the dialog on the dialog screen until it is complete: stores the id in gameState.dialog,
+// dispatches the dialog screen, then waits, frame by frame, on whichever Dialog the screen holds
+// at that moment (a dialog started meanwhile replaces the one waited on, and its completion ends
+// this wait too), holds the ended dialog 2 s and fades the screen's layer to black. An unknown
+// id is logged and returns at once. Only inside a task.
+engine::Task<> startDialog(std::string id);
 
 }  // namespace model::dialog

@@ -1,6 +1,6 @@
 #include "model/dialogBuilder.h"
 
-namespace model {
+namespace model::dialog {
 
 std::function<bool()> OptionCondition::bind(const Dialog& dialog) const {
     if (!test_) return {};
@@ -8,7 +8,7 @@ std::function<bool()> OptionCondition::bind(const Dialog& dialog) const {
 }
 
 std::shared_ptr<Dialog> buildDialog(const DialogDefinition& definition) {
-    std::shared_ptr<Dialog> dialog = dialog::getDialog(definition.id);
+    std::shared_ptr<Dialog> dialog = getDialog(definition.id);
     Dialog& self = *dialog;  // the dialog owns these functions and outlives them
     self.terminalOptions = definition.terminalOptions;
     self.getPortrait = [&self, portrait = definition.portrait, speakers = definition.speakers] {
@@ -25,13 +25,9 @@ std::shared_ptr<Dialog> buildDialog(const DialogDefinition& definition) {
     return dialog;
 }
 
-}  // namespace model
-
-namespace model::dialog {
-
 void registerDefinition(DialogDefinition definition) {
     std::string id = definition.id;
-    registerDialog(std::move(id), [definition = std::move(definition)] {
+    dialogs.add(std::move(id), [definition = std::move(definition)] {
         return buildDialog(definition);
     });
 }

@@ -1,15 +1,16 @@
 #pragma once
 // The short way to write a dialog definition: the dialog as one table.
 //
-//   model::dialog::registerDefinition({
+//   using namespace model::dialog;
+//   registerDefinition({
 //       .id = "proctorTheBeginning",
-//       .portrait = model::characterPortrait("proctor.png"),
-//       .speakers = {{"olegWarns", model::crewPortrait("oleg.png")}},
+//       .portrait = characterPortrait("proctor.png"),
+//       .speakers = {{"olegWarns", crewPortrait("oleg.png")}},
 //       .opening = "Welcome back, captain.",
 //       .terminalOptions = {"leave"},
 //       .options = {
 //           {.name = "ask", .question = "What happened?", .response = "..."},
-//           {.name = "olegWarns", .parent = "ask", .question = model::CONTINUE, .response = "..."},
+//           {.name = "olegWarns", .parent = "ask", .question = CONTINUE, .response = "..."},
 //           {.name = "leave", .wasSelected = "ask",
 //            .action = [] { gameState.quests.repairs.started = true; },
 //            .question = "Goodbye.", .response = "..."},
@@ -27,7 +28,7 @@
 
 #include "model/dialog.h"
 
-namespace model {
+namespace model::dialog {
 
 // The player's line of an option that only moves the conversation on to its next reply.
 inline constexpr const char* CONTINUE = "(continue)...";
@@ -104,10 +105,6 @@ struct DialogDefinition {
 
 // A new Dialog of the definition.
 std::shared_ptr<Dialog> buildDialog(const DialogDefinition& definition);
-
-}  // namespace model
-
-namespace model::dialog {
 
 // Registers a constructor that builds the definition under its id.
 void registerDefinition(DialogDefinition definition);

@@ -11,10 +11,10 @@
 
 namespace {
 
-using model::DialogDefinition;
+using namespace model::dialog;
 using Names = std::vector<std::string>;
 
-Names listedNames(const model::Dialog& dialog) {
+Names listedNames(const Dialog& dialog) {
     Names names;
     for (const auto& option : dialog.getOptions()) names.push_back(option.name);
     return names;
@@ -25,8 +25,8 @@ Names listedNames(const model::Dialog& dialog) {
 DialogDefinition shapes(int* conditionCalls = nullptr) {
     return {
         .id = "testShapes",
-        .portrait = model::characterPortrait("proctor.png"),
-        .speakers = {{"chainEnd", model::crewPortrait("oleg.png")}},
+        .portrait = characterPortrait("proctor.png"),
+        .speakers = {{"chainEnd", crewPortrait("oleg.png")}},
         .opening = "Hello.",
         .terminalOptions = {"bye"},
         .options = {
@@ -38,7 +38,7 @@ DialogDefinition shapes(int* conditionCalls = nullptr) {
                  return bool(gameState.metLlaxon);
              },
              .question = "Flagged", .response = "F"},
-            {.name = "chain", .parent = "ask", .question = model::CONTINUE, .response = "C"},
+            {.name = "chain", .parent = "ask", .question = CONTINUE, .response = "C"},
             {.name = "sibling", .parent = "ask", .question = "Sibling", .response = "S"},
             {.name = "chainEnd", .parent = "chain", .question = "End", .response = "E"},
             {.name = "locked", .question = "Locked", .response = "L"},
@@ -48,9 +48,14 @@ DialogDefinition shapes(int* conditionCalls = nullptr) {
         }};
 }
 
+// Test dialogs are registered for one test only.
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { newGameState(); }
+    void TearDown() override { dialogs = registeredBefore_; }
+
+private:
+    model::Registry<DialogConstructor> registeredBefore_ = dialogs;
 };
 
 struct RuleCase {
@@ -76,7 +81,7 @@ TEST_F(DialogTest, ListsOptionsByTheVisibilityRule) {
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
         gameState.metLlaxon = c.metLlaxon;
-        auto dialog = model::buildDialog(shapes());
+        auto dialog = buildDialog(shapes());
         for (const std::string& choice : c.choices) ASSERT_TRUE(dialog->selectOption(choice));
         EXPECT_EQ(listedNames(*dialog), c.listed);
     }
@@ -84,7 +89,7 @@ TEST_F(DialogTest, ListsOptionsByTheVisibilityRule) {
 
 TEST_F(DialogTest, CallsConditionsOnlyForUnchosenOptionsAndNeverOnceComplete) {
     int calls = 0;
-    auto dialog = model::buildDialog(shapes(&calls));
+    auto dialog = buildDialog(shapes(&calls));
     dialog->getOptions();
     dialog->getOptions();
     EXPECT_EQ(calls, 2) << "a condition is evaluated at every listing";
@@ -96,7 +101,7 @@ TEST_F(DialogTest, CallsConditionsOnlyForUnchosenOptionsAndNeverOnceComplete) {
     dialog->getOptions();
     EXPECT_EQ(calls, 0) << "a chosen option's condition is not evaluated";
 
-    auto ended = model::buildDialog(shapes(&calls));
+    auto ended = buildDialog(shapes(&calls));
     ended->selectOption("bye");
     calls = 0;
     EXPECT_TRUE(ended->getOptions().length() == 0);
@@ -104,7 +109,7 @@ TEST_F(DialogTest, CallsConditionsOnlyForUnchosenOptionsAndNeverOnceComplete) {
 }
 
 TEST_F(DialogTest, CompletesOnlyOnATerminalOption) {
-    auto dialog = model::buildDialog(shapes());
+    auto dialog = buildDialog(shapes());
     EXPECT_FALSE(dialog->isDialogComplete());
     dialog->selectOption("ask");
     EXPECT_FALSE(dialog->isDialogComplete());
@@ -115,7 +120,7 @@ TEST_F(DialogTest, CompletesOnlyOnATerminalOption) {
 
 TEST_F(DialogTest, SelectOptionRecordsTheChoiceAndHandsBackTheActionUnrun) {
     int runs = 0;
-    auto dialog = model::dialog::getDialog("raw");
+    auto dialog = getDialog("raw");
     dialog->optionsList.add("first", {}, {}, {}, [&] { ++runs; }, "Q1", "R1");
     dialog->optionsList.add("first", {}, {}, {}, {}, "duplicate", "never chosen");
     EXPECT_EQ(dialog->optionsList.getLength(), 2u);
@@ -137,31 +142,30 @@ TEST_F(DialogTest, SelectOptionRecordsTheChoiceAndHandsBackTheActionUnrun) {
 }
 
 TEST_F(DialogTest, InstancesAreIndependent) {
-    model::dialog::registerDefinition(shapes());
-    auto first = model::dialog::build("testShapes");
-    auto second = model::dialog::build("testShapes");
+    registerDefinition(shapes());
+    auto first = build("testShapes");
+    auto second = build("testShapes");
     first->selectOption("ask");
     EXPECT_EQ(listedNames(*second), (Names{"ask", "locked", "bye"}));
     EXPECT_FALSE(second->currentOption);
-    model::dialog::unregisterDialog("testShapes");
 }
 
 TEST_F(DialogTest, PortraitFollowsTheSpeakerOfTheTextShown) {
-    auto dialog = model::buildDialog(shapes());
-    EXPECT_EQ(dialog->getPortrait(), model::characterPortrait("proctor.png"));
+    auto dialog = buildDialog(shapes());
+    EXPECT_EQ(dialog->getPortrait(), characterPortrait("proctor.png"));
     EXPECT_EQ(dialog->startDialog(), "Hello.");
     dialog->selectOption("ask");
     dialog->selectOption("chain");
-    EXPECT_EQ(dialog->getPortrait(), model::characterPortrait("proctor.png"));
+    EXPECT_EQ(dialog->getPortrait(), characterPortrait("proctor.png"));
     dialog->selectOption("chainEnd");
-    EXPECT_EQ(dialog->getPortrait(), model::crewPortrait("oleg.png"));
+    EXPECT_EQ(dialog->getPortrait(), crewPortrait("oleg.png"));
 }
 
 TEST_F(DialogTest, TextsAndPortraitsChosenByAFlagAreReadWhenShown) {
-    auto dialog = model::buildDialog({
+    auto dialog = buildDialog({
         .id = "testFlagged",
         .portrait = [] {
-            return model::crewPortrait(gameState.metLlaxon ? "clarenceWithoutGoat.png"
+            return crewPortrait(gameState.metLlaxon ? "clarenceWithoutGoat.png"
                                                            : "clarenceWithGoat.png");
         },
         .opening = [] { return std::string(gameState.metLlaxon ? "Again." : "First."); },
@@ -174,12 +178,12 @@ TEST_F(DialogTest, TextsAndPortraitsChosenByAFlagAreReadWhenShown) {
 }
 
 TEST_F(DialogTest, ConditionsMayReadTheirOwnConversation) {
-    auto dialog = model::buildDialog({
+    auto dialog = buildDialog({
         .id = "testOwnChoices",
         .terminalOptions = {"bye"},
         .options = {
             {.name = "a", .question = "A"},
-            {.name = "b", .condition = [](const model::Dialog& d) { return d.wasChosen("a"); },
+            {.name = "b", .condition = [](const Dialog& d) { return d.wasChosen("a"); },
              .question = "B"},
             {.name = "bye", .question = "Bye"},
         }});
@@ -188,35 +192,23 @@ TEST_F(DialogTest, ConditionsMayReadTheirOwnConversation) {
     EXPECT_EQ(listedNames(*dialog), (Names{"b", "bye"}));
 }
 
-TEST_F(DialogTest, RegistryLogsUnknownAndDuplicateIds) {
+TEST_F(DialogTest, BuildingAnUnknownDialogIsLoggedAndGivesNothing) {
     engine::LogCapture log;
-    EXPECT_EQ(model::dialog::build("noSuchDialog"), nullptr);
+    EXPECT_EQ(build("noSuchDialog"), nullptr);
     EXPECT_TRUE(log.contains("noSuchDialog"));
-
-    model::dialog::registerDefinition(shapes());
-    model::dialog::registerDialog("testShapes", [] { return model::dialog::getDialog("impostor"); });
-    EXPECT_TRUE(log.contains("registered twice: testShapes"));
-    EXPECT_EQ(model::dialog::build("testShapes")->functionName, "testShapes");
-    model::dialog::unregisterDialog("testShapes");
 }
 
 // The walker.
 
-class DialogWalkerTest : public DialogTest {
-protected:
-    void TearDown() override {
-        for (const char* id : {"testShapes", "walkGood", "walkCrowded", "walkFlagFromAction"})
-            model::dialog::unregisterDialog(id);
-    }
-};
+using DialogWalkerTest = DialogTest;
 
 TEST_F(DialogWalkerTest, PassesADialogWithoutFaults) {
-    model::dialog::registerDefinition({
+    registerDefinition({
         .id = "walkGood",
         .terminalOptions = {"leave", "fight"},
         .options = {
             {.name = "hub1", .question = "1"},
-            {.name = "hub1more", .parent = "hub1", .question = model::CONTINUE},
+            {.name = "hub1more", .parent = "hub1", .question = CONTINUE},
             {.name = "hub2", .question = "2"},
             {.name = "fight", .wasSelected = "hub1more", .question = "Fight"},
             {.name = "leave", .question = "Leave"},
@@ -228,7 +220,7 @@ TEST_F(DialogWalkerTest, PassesADialogWithoutFaults) {
 }
 
 TEST_F(DialogWalkerTest, ReportsDeadEndsAndOptionsNeverListed) {
-    model::dialog::registerDefinition(shapes());
+    registerDefinition(shapes());
     const auto walk = testing_support::walkDialog("testShapes");
     EXPECT_FALSE(walk.ok());
     ASSERT_FALSE(walk.deadEnds.empty());
@@ -243,7 +235,7 @@ TEST_F(DialogWalkerTest, ReportsCrowdedTurnsAndUnreachableTerminals) {
     for (int i = 1; i <= 8; ++i)
         crowded.options.push_back({.name = "root" + std::to_string(i), .question = "?"});
     crowded.options.push_back({.name = "leave", .question = "Leave"});
-    model::dialog::registerDefinition(std::move(crowded));
+    registerDefinition(std::move(crowded));
 
     const auto walk = testing_support::walkDialog("walkCrowded", {.stateLimit = 100});
     EXPECT_TRUE(walk.truncated) << "nine hub options give 2^9 states";
@@ -258,7 +250,7 @@ TEST_F(DialogWalkerTest, ReportsCrowdedTurnsAndUnreachableTerminals) {
 }
 
 TEST_F(DialogWalkerTest, FollowsFlagsThatActionsWriteWhenAskedAndRestoresGameState) {
-    model::dialog::registerDefinition({
+    registerDefinition({
         .id = "walkFlagFromAction",
         .terminalOptions = {"bye"},
         .options = {

@@ -48,7 +48,7 @@ std::string joined(const DialogWalk::Path& path) {
 DialogWalk walkDialog(std::string_view dialogId, const WalkOptions& options) {
     DialogWalk walk;
     walk.dialogId = dialogId;
-    walk.registered = model::dialog::isRegistered(dialogId);
+    walk.registered = model::dialog::dialogs.contains(dialogId);
     if (!walk.registered) return walk;
 
     const GameState callersWorld = gameState;
@@ -83,7 +83,7 @@ DialogWalk walkDialog(std::string_view dialogId, const WalkOptions& options) {
         if (listed.length() > options.mostOptions)
             walk.crowded.push_back({pathTo(states, index), listed.length()});
 
-        for (const model::DialogOptionView& option : listed) {
+        for (const model::dialog::DialogOptionView& option : listed) {
             listedEver.insert(option.name);
             auto chooser = dialogIn(states[index]);
             const auto chosen = chooser->selectOption(option.name);
@@ -105,7 +105,7 @@ DialogWalk walkDialog(std::string_view dialogId, const WalkOptions& options) {
     auto dialog = dialogIn(states[0]);
     for (const std::string& terminal : dialog->terminalOptions)
         if (!walk.reachedTerminals.contains(terminal)) walk.unreachableTerminals.push_back(terminal);
-    for (const model::DialogOption& option : dialog->optionsList.optionsArrayList)
+    for (const model::dialog::DialogOption& option : dialog->optionsList.optionsArrayList)
         if (!listedEver.contains(option.name)) walk.neverListed.push_back(option.name);
 
     gameState = callersWorld;
