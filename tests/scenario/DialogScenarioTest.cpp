@@ -253,3 +253,23 @@ TEST_F(DialogScenario, UnknownDialogIdsAreLoggedAndEndTheWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogScenario, AnActionThatChangesScreensLeavesTheDestroyedScreenAlone) {
+    registerDefinition({
+        .id = "testLeavesAtOnce",
+        .terminalOptions = {"bye"},
+        .options = {{.name = "away",
+                     .action = [] { frontController::dispatch(frontController::CUT_SCENE_SCREEN); },
+                     .question = "Away!", .response = "Gone."}}});
+    gameState.dialog = "testLeavesAtOnce";
+    frontController::dispatch(frontController::DIALOG_SCREEN);
+    pressOption("away");
+    EXPECT_EQ(frontController::currentScreen, "cutSceneScreen");
+    EXPECT_EQ(dialogScreen()->dialog->currentOption, "away");
+    EXPECT_TRUE(dialogScreen()->optionProps.empty());
+    step(2);
+}
+
+}  // namespace
