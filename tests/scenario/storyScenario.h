@@ -22,6 +22,7 @@
 #include "frontController.h"
 #include "gameState.h"
 #include "globals.h"
+#include "atlases.h"
 #include "model/registries.h"
 #include "screens.h"
 #include "textureUtil.h"
@@ -32,7 +33,12 @@ class StoryScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        app_ = std::make_unique<engine::App>(engine::headlessConfig());
+        // Half size: the software renderer under the sanitizers has faulted inside SDL when a
+        // large image (a 700 x 400 cut-scene still) is drawn 1:1 in a 1024 x 768 window.
+        engine::AppConfig config = engine::headlessConfig();
+        config.width = 512;
+        config.height = 384;
+        app_ = std::make_unique<engine::App>(config);
         engine::useSilentAudio();
         setScreenMetrics(app_->width(), app_->height());
         setInterfaceColors();
@@ -55,7 +61,18 @@ protected:
         model::cutScenes::cutScenes = cutScenesBefore_;
         model::cutScenes::complete = false;
         screens::createEntries();
+        releaseGlobalTextures();
         app_.reset();
+    }
+
+    // The font and the atlases live in globals; they go with the App that made their textures,
+    // not at program exit.
+    static void releaseGlobalTextures() {
+        textureUtil::unloadAll();
+        fonts::grStylusFont.reset();
+        sharedGfxQuads.reset();
+        starsGfxQuads.reset();
+        shipsGfxQuads.reset();
     }
 
     void step(int frames = 1) { app_->step(frames); }
