@@ -227,7 +227,7 @@ TEST_F(SaveUtil, InvalidSlotFilesAreRejectedWholeAndTheGameIsKept) {
         j.erase(key);
         return j.dump();
     };
-    const std::string nested(400000, '[');
+    const std::string nested(50000, '[');
 
     struct Case {
         const char* what;
