@@ -46,8 +46,8 @@ protected:
         textureUtil::loadPermTextures();
         textureUtil::loadTextures(textureUtil::NON_COMBAT);
         screens::createEntries();
-        installDialogScreen();
-        installCutSceneScreen();
+        dialogScreen::load();
+        cutSceneScreen::load();
         frontController::load();
         newGameState();
     }
@@ -96,7 +96,7 @@ protected:
 
     // The window point at the centre of the dialog screen's row that lists option `name`.
     std::optional<engine::Vec2> optionCentre(const std::string& name) const {
-        DialogScreen* screen = dialogScreen();
+        DialogScreen* screen = dialogScreen::entry();
         auto* buttons = screen ? screen->buttonList("optionsButtonList") : nullptr;
         const auto area = buttons ? std::dynamic_pointer_cast<engine::TextBox>(buttons->hitArea(name))
                                   : nullptr;
@@ -115,7 +115,7 @@ protected:
     // The names of the options the dialog screen lists, top to bottom.
     std::vector<std::string> listedOptions() const {
         std::vector<std::string> names;
-        if (DialogScreen* screen = dialogScreen())
+        if (DialogScreen* screen = dialogScreen::entry())
             if (auto* buttons = screen->buttonList("optionsButtonList"))
                 for (const auto& button : buttons->buttons) names.push_back(button.name);
         return names;
@@ -123,13 +123,13 @@ protected:
 
     int visibleRows() const {
         int visible = 0;
-        if (DialogScreen* screen = dialogScreen())
+        if (DialogScreen* screen = dialogScreen::entry())
             for (const auto& row : screen->optionRows) visible += row->isVisible() ? 1 : 0;
         return visible;
     }
 
     std::string npcLine() const {
-        DialogScreen* screen = dialogScreen();
+        DialogScreen* screen = dialogScreen::entry();
         const auto line = screen ? screen->prop<engine::TextBox>("npcDialogText") : nullptr;
         return line ? line->string() : std::string();
     }
