@@ -15,9 +15,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: textures held by the game's globals are destroyed at exit, after every
+// function-local static would be.
 std::vector<Texture*>& liveTextures() {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
 }
 
 SDL_Renderer* requireRenderer() {
