@@ -190,7 +190,7 @@ void paintWeapons(const FrameCanvas& c) {
     } else if (n == "cannon") {
         cannon(c);
     } else if (base == "explode_") {
-        art::explosion(cr, c.width / 2.0, c.height / 2.0, c.width * 0.42, trailingNumber(n) / 19.0, 2024);
+        art::explosion(cr, c.width / 2.0, c.height / 2.0, c.width * 0.5, trailingNumber(n) / 19.0, 2024);
     } else if (base == "hit") {
         hitSpark(c, trailingNumber(n));
     } else if (n == "shieldHit") {
