@@ -1,6 +1,8 @@
 #include "moduleLoads.h"
 
 #include "battleScreen/battleScreen.h"
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "dialogScreen/dialogScreen.h"
 #include "fonts.h"
 #include "frontController.h"
 #include "model/starMapLocationProps.h"
@@ -25,9 +27,11 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
-    installStarMapScreen();
-    installSolarSystemScreen();
-    installPlanetScreen();
+    starMapScreen::load();
+    solarSystemScreen::load();
+    planetScreen::load();
+    dialogScreen::load();
+    cutSceneScreen::load();
     battleScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
