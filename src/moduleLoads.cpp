@@ -5,6 +5,10 @@
 #include "dialogScreen/dialogScreen.h"
 #include "fonts.h"
 #include "frontController.h"
+#include "model/starMapLocationProps.h"
+#include "planetScreen/planetScreen.h"
+#include "solarSystemScreen/solarSystemScreen.h"
+#include "starMapScreen/starMapScreen.h"
 
 // The order is fixed. The collections come before every module that builds a list at load; the
 // build flags are set before frontController reads useFakeBattles. A module that registers a
@@ -15,6 +19,7 @@ void loadModules() {
 
     // The world model: starMapLocations, crew, pcEquipment, quests; then dialog, encounter and
     // cutScenes, which register every dialog, encounter and cut scene of the story.
+    model::starMapLocations::load();
 
     frontController::load();
 
@@ -22,6 +27,9 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
+    starMapScreen::load();
+    solarSystemScreen::load();
+    planetScreen::load();
     dialogScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
