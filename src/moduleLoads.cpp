@@ -1,8 +1,11 @@
 #include "moduleLoads.h"
 
 #include "battleScreen/battleScreen.h"
+#include "createCharacterScreen/createCharacterScreen.h"
 #include "fonts.h"
 #include "frontController.h"
+#include "logScreen/logScreen.h"
+#include "model/encounter/triggeredEncounters/other/testEncounters.h"
 
 // The order is fixed. The collections come before every module that builds a list at load; the
 // build flags are set before frontController reads useFakeBattles. A module that registers a
@@ -13,6 +16,7 @@ void loadModules() {
 
     // The world model: starMapLocations, crew, pcEquipment, quests; then dialog, encounter and
     // cutScenes, which register every dialog, encounter and cut scene of the story.
+    model::encounter::registerTestEncounters();
 
     frontController::load();
 
@@ -20,6 +24,8 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
+    installCreateCharacterScreen();
+    installLogScreen();
     battleScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
