@@ -41,7 +41,10 @@ std::vector<std::string_view> then(std::vector<std::string_view> first,
 // shown the start screen already, so the task just ends.
 engine::Task<> testBattle(std::vector<std::string_view> enemies) {
     setupTestShip();
-    if (!co_await runBattle(std::move(enemies))) co_return;
+    // The await stays out of the `if`: g++ 12 miscompiles a coroutine that takes a parameter by
+    // value and awaits inside an `if` condition (the task starts on a corrupted frame).
+    const bool won = co_await runBattle(std::move(enemies));
+    if (!won) co_return;
     frontController::dispatch(frontController::START_SCREEN);
 }
 
