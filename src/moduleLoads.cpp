@@ -2,6 +2,8 @@
 
 #include "battleScreen/battleScreen.h"
 #include "createCharacterScreen/createCharacterScreen.h"
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "dialogScreen/dialogScreen.h"
 #include "fonts.h"
 #include "frontController.h"
 #include "logScreen/logScreen.h"
@@ -24,8 +26,10 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
-    installCreateCharacterScreen();
-    installLogScreen();
+    createCharacterScreen::load();
+    dialogScreen::load();
+    logScreen::load();
+    cutSceneScreen::load();
     battleScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.

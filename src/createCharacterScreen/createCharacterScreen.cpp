@@ -188,4 +188,6 @@ void CreateCharacterScreen::begin() {
     model::encounter::getTriggeredEncounter("introduction");
 }
 
-void installCreateCharacterScreen() { screens::install(std::make_shared<CreateCharacterScreen>()); }
+namespace createCharacterScreen {
+void load() { screens::install(std::make_shared<CreateCharacterScreen>()); }
+}  // namespace createCharacterScreen

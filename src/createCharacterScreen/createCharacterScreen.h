@@ -69,7 +69,8 @@ namespace createCharacterScreen {
 // nuclear torpedoes owned.
 void seedNewGame();
 
+// The module load: puts character creation in `screens`.
+void load();
+
 }  // namespace createCharacterScreen
 
-// The module load: puts character creation in `screens`.
-void installCreateCharacterScreen();

@@ -94,4 +94,6 @@ void LogScreen::destroy() {
     Screen::destroy();
 }
 
-void installLogScreen() { screens::install(std::make_shared<LogScreen>()); }
+namespace logScreen {
+void load() { screens::install(std::make_shared<LogScreen>()); }
+}  // namespace logScreen

@@ -52,7 +52,8 @@ util::ArrayList<model::quests::Quest> startedQuests();
 // The log text of a quest, read from the current gameState; empty for no quest.
 std::string logText(const std::optional<std::string>& questId);
 
+// The module load: puts the quest log in `screens`.
+void load();
+
 }  // namespace logScreen
 
-// The module load: puts the quest log in `screens`.
-void installLogScreen();
