@@ -23,7 +23,7 @@ std::uint64_t seedFromTime(std::time_t seconds) {
     return std::stoull(digits.substr(0, 6));
 }
 
-void startUp(const BuildFlags& flags) {
+void startUp(const BuildFlags& flags, const std::function<void()>& registerMore) {
     useFakeBattles = flags.useFakeBattles;
     showSplash = flags.showSplash;
     iosBuild = flags.iosBuild;
@@ -31,6 +31,7 @@ void startUp(const BuildFlags& flags) {
     screens::createEntries();
     model::clearRegistries();
     loadModules();
+    if (registerMore) registerMore();
 
     APP_NAME = "Varnholt";
     const engine::App* app = engine::App::current();

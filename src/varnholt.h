@@ -3,6 +3,7 @@
 // frame loop starts.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 
 namespace varnholt {
 
@@ -19,7 +20,9 @@ struct BuildFlags {
 // loads the permanent and start texture sets, triggers "splashScreen" (or skips the splash),
 // sets the interface colours and triggers "startGame". Shows nothing itself. Needs a running
 // engine::App; throws engine::AssetError for a missing asset file.
-void startUp(const BuildFlags& flags = {});
+// `registerMore` runs right after the game's own module loads: headless tests register their
+// own screens and encounters there.
+void startUp(const BuildFlags& flags = {}, const std::function<void()>& registerMore = {});
 
 // The random seed for a time: its seconds since 1970 in decimal, reversed, the first six
 // characters read as a number (so 1700000000 gives 0 and 1234567890 gives 98765).

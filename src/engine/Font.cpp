@@ -85,7 +85,7 @@ struct Font::Impl {
                 return &page;
             }
         }
-        if (detail::currentRenderer() == nullptr || w > kPageSize || h > kPageSize) return nullptr;
+        if (w > kPageSize || h > kPageSize) return nullptr;
         const std::vector<std::uint32_t> clear(std::size_t(kPageSize) * kPageSize, 0);
         pages.push_back({Texture::fromPixels(kPageSize, kPageSize, clear.data())});
         return place(w, h, x, y);
@@ -94,7 +94,8 @@ struct Font::Impl {
     const Glyph* rasterise(char32_t c, int pixels) {
         const std::uint64_t key = (std::uint64_t(pixels) << 32) | c;
         if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
-        if (blank.contains(key)) return nullptr;
+        // Without a renderer nothing can be rasterised yet; try again once one exists.
+        if (blank.contains(key) || detail::currentRenderer() == nullptr) return nullptr;
         TTF_Font* font = atSize(pixels);
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         if (font == nullptr || !TTF_GlyphIsProvided32(font, Uint32(c)) ||

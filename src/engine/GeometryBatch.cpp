@@ -29,16 +29,27 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
     if (color.a <= 0) return;
     if (texture != texture_ && !vertices_.empty()) flush();
     texture_ = texture;
-    const int base = int(vertices_.size());
+    const std::size_t base = vertices_.size();
     const std::uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b),
                        a = toByte(color.a);
+    vertices_.resize(base + 4);
+    Vertex* v = vertices_.data() + base;
     for (int i = 0; i < 4; ++i) {
         const Vec2 t = uv != nullptr ? (*uv)[i] : Vec2{};
-        vertices_.push_back({float(corners[i].x), float(corners[i].y), r, g, b, a, float(t.x), float(t.y)});
+        v[i] = {float(corners[i].x), float(corners[i].y), r, g, b, a, float(t.x), float(t.y)};
     }
     // Split along the upper-right to lower-left diagonal: SDL's software renderer takes the other
     // split of an upright quad for a rectangle copy and mirrors UV quads that are turned.
-    indices_.insert(indices_.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3});
+    const int first = int(base);
+    const std::size_t at = indices_.size();
+    indices_.resize(at + 6);
+    int* index = indices_.data() + at;
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 3;
+    index[3] = first + 1;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }
 
 void GeometryBatch::setClip(const PixelRect* rect) {

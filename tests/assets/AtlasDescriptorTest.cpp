@@ -7,11 +7,17 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "../../tools/assetgen/atlas/FrameCatalogue.h"
+
+namespace assetgen {
+// Names the atlas in test output instead of dumping its bytes.
+void PrintTo(const CatalogueAtlas& atlas, std::ostream* os) { *os << atlas.name; }
+}  // namespace assetgen
 
 namespace {
 

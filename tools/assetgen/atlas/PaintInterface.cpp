@@ -193,7 +193,7 @@ void reticle(cairo_t* cr, double w, double h) {
 
 void explosion(cairo_t* cr, double x, double y, double r, double t, std::uint64_t seed) {
     Rng rng(seed);
-    const double grow = 0.25 + 0.75 * std::sqrt(t);
+    const double grow = 0.45 + 0.55 * std::sqrt(t);
     const double heat = 1 - t;
     // Smoke puffs that outlive the fire.
     for (int i = 0; i < 14; ++i) {
@@ -206,7 +206,7 @@ void explosion(cairo_t* cr, double x, double y, double r, double t, std::uint64_
     // Fire core.
     for (int i = 0; i < 10; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 0.45) * r * grow;
-        glow(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.3, 0.55) * grow,
+        glow(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.45, 0.7) * grow,
              withAlpha(mix(hex(0xffd27a), hex(0xff5a1f), rng.uniform() * 0.6 + t * 0.4), heat * 0.9));
     }
     glow(cr, x, y, r * 0.6 * grow, withAlpha(hex(0xfffbe8), std::pow(heat, 2.5)));
@@ -366,10 +366,9 @@ void defeat(const FrameCanvas& c, int frame) {
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    if (frame <= 2) {  // the first flash whitens the screen
-        setColor(cr, withAlpha(hex(0xfff6e0), frame == 1 ? 0.55 : 0.25));
-        cairo_paint(cr);
-    }
+    if (frame <= 2)  // the first flash
+        glow(cr, c.width / 2.0, c.height / 2.0, c.width * 0.6,
+             withAlpha(hex(0xfff6e0), frame == 1 ? 0.9 : 0.45));
 }
 
 void backdrop(const FrameCanvas& c, std::uint32_t seed, bool withPlanet) {

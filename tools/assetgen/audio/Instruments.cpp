@@ -170,7 +170,7 @@ std::vector<float> renderPatch(const Patch& patch, double midi, double heldSecon
             sample = filter.low();
         }
         out[n] = sample * envelope * velocity * patch.gain;
-        if (n > held && envelope < 1e-4f) {
+        if (n > held && envelope < 1e-3f) {  // -60 dB: the rest is lost under the mix
             out.resize(n + 1);
             break;
         }

@@ -20,6 +20,13 @@ constexpr double kTailSeconds = 4.0;      // releases and reverb after the last 
 constexpr double kLoopTailSeconds = 6.0;  // folded onto the start of a looping track
 constexpr double kTargetRms = 0.13;
 
+// Bars a section spans: the ending is short, an intro over a long progression plays its first half.
+int sectionBars(char section, int progressionBars) {
+    if (section == 'O') return kEndingBars;
+    if (section == 'I' && progressionBars > 4) return progressionBars / 2;
+    return progressionBars;
+}
+
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int floorMod(int a, int b) { return a - b * floorDiv(a, b); }
 
@@ -174,7 +181,7 @@ public:
         for (size_t s = 0; s < form.size(); ++s) {
             const char section = form[s];
             const bool ending = section == 'O';
-            const int bars = ending ? kEndingBars : static_cast<int>(chords_.size());
+            const int bars = sectionBars(section, static_cast<int>(chords_.size()));
             const double sectionStart = beat;
             for (int bar = 0; bar < bars; ++bar) {
                 if (ending && bar > 0) break;  // the ending is one held chord
@@ -443,7 +450,7 @@ void renderDrums(const std::vector<DrumEvent>& events, float gain, float send, d
 double trackSeconds(const TrackDesc& track) {
     const auto bars = static_cast<int>(parseChords(track.chords).size());
     int totalBars = 0;
-    for (const char* c = track.form; *c != '\0'; ++c) totalBars += *c == 'O' ? kEndingBars : bars;
+    for (const char* c = track.form; *c != '\0'; ++c) totalBars += sectionBars(*c, bars);
     return totalBars * track.beatsPerBar * 60.0 / track.bpm;
 }
 

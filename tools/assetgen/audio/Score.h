@@ -25,7 +25,8 @@ struct TrackDesc {
     // seventh below; a trailing # or b raises or lowers it a semitone; "r:beats" is a rest.
     // Bar lines "|" are for the reader only. The theme repeats to fill a section.
     const char* theme;
-    // Sections, one pass of the progression each: I intro (no lead, no drums), A theme,
+    // Sections, one pass of the progression each: I intro (no lead, no drums; the first half of
+    // a progression longer than four bars), A theme,
     // a quiet theme (no drums, no arpeggio), B variation of the theme, O two-bar ending.
     const char* form;
     Instrument lead;
