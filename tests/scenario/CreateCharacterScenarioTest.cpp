@@ -23,7 +23,7 @@ void registerCountingIntroduction() {
     model::encounter::triggeredEncounters.add("introduction", [] { ++introductionsStarted; });
 }
 
-using Screen_ = CreateCharacterScreen;  // its group tables
+using Boxes = CreateCharacterScreen;  // the two groups of check boxes
 
 class CreateCharacterScenario : public ::testing::Test {
 protected:
@@ -85,31 +85,31 @@ TEST_F(CreateCharacterScenario, BeginShowsAtTheReleaseThatCompletesBothGroups) {
 TEST_F(CreateCharacterScenario, EachGroupHasOneCheckedBoxAndWritesItsChoiceAtOnce) {
     newGameState();
     CreateCharacterScreen& screen = show();
-    EXPECT_TRUE(checked(screen, Screen_::GENDERS).empty());
-    EXPECT_TRUE(checked(screen, Screen_::PROFESSIONS).empty());
+    EXPECT_TRUE(checked(screen, Boxes::GENDERS).empty());
+    EXPECT_TRUE(checked(screen, Boxes::PROFESSIONS).empty());
 
     ASSERT_TRUE(game.tap("female"));
-    EXPECT_EQ(checked(screen, Screen_::GENDERS), std::vector<std::string>{"female"});
+    EXPECT_EQ(checked(screen, Boxes::GENDERS), std::vector<std::string>{"female"});
     EXPECT_EQ(gameState.gender, "female");
     EXPECT_FALSE(gameState.profession);
 
-    for (const std::string_view profession : Screen_::PROFESSIONS) {
+    for (const std::string_view profession : Boxes::PROFESSIONS) {
         ASSERT_TRUE(game.tap(profession));
-        EXPECT_EQ(checked(screen, Screen_::PROFESSIONS), std::vector<std::string>{std::string(profession)});
+        EXPECT_EQ(checked(screen, Boxes::PROFESSIONS), std::vector<std::string>{std::string(profession)});
         EXPECT_EQ(gameState.profession, profession);
         EXPECT_EQ(screen.selectedProfession, profession);
     }
-    EXPECT_EQ(checked(screen, Screen_::GENDERS), std::vector<std::string>{"female"});
+    EXPECT_EQ(checked(screen, Boxes::GENDERS), std::vector<std::string>{"female"});
 
     // A checked box keeps its hit area: pressing it again changes nothing.
     ASSERT_TRUE(game.tap("soldier"));
-    EXPECT_EQ(checked(screen, Screen_::PROFESSIONS), std::vector<std::string>{"soldier"});
+    EXPECT_EQ(checked(screen, Boxes::PROFESSIONS), std::vector<std::string>{"soldier"});
 
     // A change after Begin shows keeps Begin and writes the new value.
     ASSERT_TRUE(beginShown(screen));
     ASSERT_TRUE(game.tap("male"));
     EXPECT_EQ(gameState.gender, "male");
-    EXPECT_EQ(checked(screen, Screen_::GENDERS), std::vector<std::string>{"male"});
+    EXPECT_EQ(checked(screen, Boxes::GENDERS), std::vector<std::string>{"male"});
     EXPECT_TRUE(beginShown(screen));
     EXPECT_TRUE(game.playedSound("click"));
 }
@@ -126,8 +126,8 @@ TEST_F(CreateCharacterScenario, BackKeepsTheChoicesAndANewDisplayStartsUnchecked
 
     CreateCharacterScreen& again = show();
     EXPECT_EQ(&again, &screen);
-    EXPECT_TRUE(checked(again, Screen_::GENDERS).empty());
-    EXPECT_TRUE(checked(again, Screen_::PROFESSIONS).empty());
+    EXPECT_TRUE(checked(again, Boxes::GENDERS).empty());
+    EXPECT_TRUE(checked(again, Boxes::PROFESSIONS).empty());
     EXPECT_FALSE(beginShown(again));
     EXPECT_FALSE(again.genderSelected);
     EXPECT_EQ(again.selectedGender, "male");  // kept between displays
