@@ -15,6 +15,7 @@
 #include "globals.h"
 #include "model/registries.h"
 #include "screenUtil.h"
+#include "startScreen/startScreen.h"
 #include "textLookup/textLookup.h"
 
 namespace {
@@ -46,18 +47,7 @@ void addLabel(engine::Layer& layer, double centerX, double centerY, double width
 namespace createCharacterScreen {
 
 void seedNewGame() {
-    gameState.currentLocation = "artemis";
-    gameState.visibleStarMapLocations = util::getArrayList<std::string>();
-    gameState.visibleStarMapLocations->add("artemis");
-    gameState.crew.oleg = true;
-    gameState.crew.charlie = true;
-    gameState.shipTotalEnergy = 4;
-    gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
-    gameState.pcShipEquippedEngines = "enginesLevel1";
-    gameState.pcShipEquippedComputer = "computerLevel1";
-    gameState.pcShipEquippedShields = "shieldsLevel1";
-    gameState.quests.theBeginning.started = true;
-
+    ::seedNewGame();
     gameState.shipTotalArmor = 5;
     gameState.pcWeapons.nuclearTorpedoes = true;
     gameState.pcEngines.level1 = true;

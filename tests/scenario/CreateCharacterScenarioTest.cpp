@@ -9,6 +9,7 @@
 #include "engine/Drawable.h"
 #include "engine/Tasks.h"
 #include "frontController.h"
+#include "gameStartHarness.h"
 #include "gameState.h"
 #include "model/registries.h"
 #include "screens.h"
@@ -29,6 +30,8 @@ class CreateCharacterScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         introductionsStarted = 0;
+        // The game's own start shows the start screen first; character creation opens from there.
+        ASSERT_TRUE(game.stepUntil([&] { return game.log().contains("screen startScreen"); }, 60));
         gameState = GameState{};  // newGameState keeps the choices of an earlier test
     }
 
@@ -186,6 +189,22 @@ TEST_F(CreateCharacterScenario, BeginSeedsTheNewGameStartsTheIntroductionOnceAnd
     EXPECT_EQ(introductionsStarted, 1);
     EXPECT_EQ(gameState.gender, "female");
     EXPECT_EQ(game.currentScreenName(), frontController::CREATE_CHARACTER_SCREEN);
+}
+
+TEST(CreateCharacterIntroduction, BeginFadesThisScreenThenTheIntroductionPlays) {
+    harness::Game game(gamestart::smallWindow(false));
+    ASSERT_TRUE(game.stepUntil([&] { return game.log().contains("screen startScreen"); }, 60));
+    frontController::dispatch(frontController::CREATE_CHARACTER_SCREEN);
+    game.step();
+    ASSERT_TRUE(game.tap("male"));
+    ASSERT_TRUE(game.tap("soldier"));
+    ASSERT_TRUE(game.tap("begin"));
+    game.step();
+    EXPECT_EQ(gamestart::musicPlayed(game), (std::vector<std::string>{"intro"}));
+    EXPECT_EQ(game.currentScreenName(), frontController::CREATE_CHARACTER_SCREEN);
+    EXPECT_TRUE(gamestart::isFading(*game.currentScreen()->layers.at("layer")));
+    EXPECT_TRUE(game.stepUntilScreen("cutSceneScreen", 30));
+    EXPECT_EQ(gameState.shipTotalArmor, 5);
 }
 
 }  // namespace

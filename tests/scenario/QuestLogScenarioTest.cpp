@@ -15,6 +15,11 @@ namespace {
 
 class QuestLogScenario : public ::testing::Test {
 protected:
+    // The game's own start shows the start screen first; the log opens from there.
+    void SetUp() override {
+        ASSERT_TRUE(game.stepUntil([&] { return game.log().contains("screen startScreen"); }, 60));
+    }
+
     // Shows the log with the given quests started.
     LogScreen& show(bool beginningStarted, bool repairsStarted) {
         newGameState();
