@@ -3,7 +3,7 @@
 // from start-up to the home colony's planet screen and back to the star map.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/Drawable.h"
 #include "engine/Prop.h"
@@ -251,7 +251,9 @@ TEST(Introduction, AnsweringNoGoesStraightToTheSecondTalkAndThenToTheStarMap) {
         },
         10));
     EXPECT_FALSE(faded);
-    EXPECT_FALSE(game.log().contains("screen cutSceneScreen\nscreen cutSceneScreen"));
+    const auto& lines = game.log().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "screen cutSceneScreen"), 5)
+        << "the intro's five scenes and no briefing";
     finishOlegIntro2(game);
 
     // The last response stays for 2 s, the screen fades, then the star map.
