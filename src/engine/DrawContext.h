@@ -23,8 +23,6 @@ public:
     // A filled quad, corners mapped by `toWindow`.
     void fill(const Affine& toWindow, const std::array<Vec2, 4>& corners, const Color& color);
 
-    GeometryBatch& batch() { return batch_; }
-
 private:
     GeometryBatch& batch_;
     Affine worldToWindow_;

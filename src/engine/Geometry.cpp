@@ -28,14 +28,10 @@ Affine Affine::operator*(const Affine& o) const {
 }
 
 Affine Affine::placed(double x, double y, double degrees, double scaleX, double scaleY) {
-    double cosA = 1;
-    double sinA = 0;
-    if (degrees != 0) {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        cosA = std::cos(radians);
-        sinA = std::sin(radians);
-    }
-    return {cosA * scaleX, sinA * scaleX, -sinA * scaleY, cosA * scaleY, x, y};
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return {c * scaleX, s * scaleX, -s * scaleY, c * scaleY, x, y};
 }
 
 bool pointInRotatedRect(double px, double py, const Rect& local, double x, double y, double degrees,

@@ -25,9 +25,6 @@ struct Rect {
     bool contains(double x, double y) const {
         return x >= xMin && x <= xMax && y >= yMin && y <= yMax;
     }
-    bool intersects(const Rect& o) const {
-        return xMin <= o.xMax && o.xMin <= xMax && yMin <= o.yMax && o.yMin <= yMax;
-    }
     Rect normalised() const;
     // A width x height rectangle centred on (cx, cy).
     static Rect centred(double cx, double cy, double width, double height) {

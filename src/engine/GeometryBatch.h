@@ -48,7 +48,8 @@ public:
     void resetStats() { drawCalls_ = 0; }
 
 private:
-    void begin(const Texture* texture);
+    void append(const Texture* texture, const std::array<Vec2, 4>& corners, const UVQuad* uv,
+                const Color& color);
 
     GeometryBackend* backend_;
     const Texture* texture_ = nullptr;

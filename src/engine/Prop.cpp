@@ -1,6 +1,17 @@
 #include "engine/Prop.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
+
+void Prop::setRot(double degrees) {
+    if (degrees == rot_) return;
+    rot_ = degrees;
+    const double radians = degrees * std::numbers::pi / 180.0;
+    cos_ = std::cos(radians);
+    sin_ = std::sin(radians);
+}
 
 std::optional<Rect> Prop::worldRect() const {
     if (!deck_) return std::nullopt;

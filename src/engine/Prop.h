@@ -23,7 +23,7 @@ public:
     void setIndex(int index) { index_ = index; }
     int index() const { return index_; }
 
-    void setRot(double degrees) { rot_ = degrees; }
+    void setRot(double degrees);
     double rot() const { return rot_; }
     void setScale(double s) { scale_ = {s, s}; }
     void setScale(double sx, double sy) { scale_ = {sx, sy}; }
@@ -39,7 +39,9 @@ public:
     bool containsRotated(double x, double y) const;
 
     // The prop's own units to world units.
-    Affine localToWorld() const { return Affine::placed(loc().x, loc().y, rot_, scale_.x, scale_.y); }
+    Affine localToWorld() const {
+        return {cos_ * scale_.x, sin_ * scale_.x, -sin_ * scale_.y, cos_ * scale_.y, loc().x, loc().y};
+    }
 
     void draw(DrawContext& context) override;
 
@@ -47,6 +49,8 @@ private:
     std::shared_ptr<Deck> deck_;
     int index_ = 1;
     double rot_ = 0;
+    double cos_ = 1;  // of rot_, kept for drawing
+    double sin_ = 0;
     Vec2 scale_{1, 1};
 };
 

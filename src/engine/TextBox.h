@@ -56,7 +56,7 @@ private:
         UVQuad uv;
         Rect box;  // world units relative to the rectangle
     };
-    void invalidateGlyphs();
+    void invalidateGlyphs() const;
     const std::vector<GlyphQuad>& glyphsOfLine(std::size_t line, int pixelSize);
 
     TextStyle style_;
@@ -70,8 +70,8 @@ private:
     // Glyph quads per line at one pixel size, filled as lines come into view.
     int glyphPixelSize_ = 0;
     std::uint64_t glyphGeneration_ = 0;
-    std::vector<std::vector<GlyphQuad>> lineGlyphs_;
-    std::vector<bool> lineGlyphsReady_;
+    mutable std::vector<std::vector<GlyphQuad>> lineGlyphs_;
+    mutable std::vector<bool> lineGlyphsReady_;
     std::size_t linesDrawn_ = 0;
 };
 

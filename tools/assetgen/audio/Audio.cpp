@@ -1,7 +1,67 @@
+// Synthesises every music track and sound effect of the game, in parallel, into
+// audio/music/<name>.ogg and audio/sound/<name>.wav below the asset root.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "AssetGen.h"
+#include "audio/OggWriter.h"
+#include "audio/Sounds.h"
+#include "audio/Tracks.h"
+#include "audio/WavWriter.h"
 
 namespace assetgen {
 
-bool generateAudio(const std::filesystem::path&) { return true; }
+namespace {
+
+constexpr float kVorbisQuality = 0.3f;
+constexpr uint32_t kFirstSerial = 0x5648'0001;  // one fixed Ogg serial per track
+
+bool runInParallel(const std::vector<std::function<bool()>>& jobs) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    const unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), jobs.size()));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (size_t job = next++; job < jobs.size(); job = next++) {
+                if (!jobs[job]()) ok = false;
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    return ok;
+}
+
+}  // namespace
+
+bool generateAudio(const std::filesystem::path& assetRoot) {
+    const std::filesystem::path musicDir = assetRoot / "audio" / "music";
+    const std::filesystem::path soundDir = assetRoot / "audio" / "sound";
+    std::error_code error;
+    std::filesystem::create_directories(musicDir, error);
+    std::filesystem::create_directories(soundDir, error);
+    if (error) {
+        std::fprintf(stderr, "assetgen: cannot create %s: %s\n", musicDir.c_str(), error.message().c_str());
+        return false;
+    }
+    std::vector<std::function<bool()>> jobs;
+    const std::vector<audio::TrackDesc>& tracks = audio::musicTracks();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        jobs.emplace_back([&, i] {
+            const audio::TrackDesc& track = tracks[i];
+            return audio::writeOggVorbis(musicDir / (std::string(track.name) + ".ogg"), audio::renderTrack(track),
+                                         kFirstSerial + static_cast<uint32_t>(i), kVorbisQuality);
+        });
+    }
+    for (const audio::SoundEffect& effect : audio::soundEffects()) {
+        jobs.emplace_back([&] { return audio::writeWav(soundDir / (std::string(effect.name) + ".wav"), effect.render()); });
+    }
+    return runInParallel(jobs);
+}
 
 }  // namespace assetgen

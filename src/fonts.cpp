@@ -1,0 +1,14 @@
+#include "fonts.h"
+
+#include "engine/Files.h"
+#include "engine/Font.h"
+
+namespace fonts {
+
+std::shared_ptr<engine::Font> grStylusFont;
+
+void load() {
+    grStylusFont = engine::Font::load(engine::assetPath("fonts/GR_Stylus.ttf"), charcodes, 7.5, 163);
+}
+
+}  // namespace fonts

@@ -1,0 +1,22 @@
+#pragma once
+// The game's one font.
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Font;
+}
+
+namespace fonts {
+
+// The glyphs prepared when the font loads; others are prepared when first drawn.
+inline constexpr std::string_view charcodes =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?()&/-";
+
+// Loaded from "fonts/GR_Stylus.ttf" by load(), at 7.5 points and 163 dots per inch.
+extern std::shared_ptr<engine::Font> grStylusFont;
+
+// The module load. Throws engine::AssetError when the font file is missing.
+void load();
+
+}  // namespace fonts

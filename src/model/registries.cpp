@@ -1,0 +1,31 @@
+#include "model/registries.h"
+
+namespace model::dialog {
+Registry<DialogConstructor> dialogs("dialog");
+}
+
+namespace model::encounter {
+
+Registry<TriggeredEncounter> triggeredEncounters("encounter");
+
+void getTriggeredEncounter(std::string_view id) {
+    if (const TriggeredEncounter* encounter = triggeredEncounters.find(id)) (*encounter)();
+}
+
+}  // namespace model::encounter
+
+namespace model::cutScenes {
+Registry<CutScene> cutScenes("cut scene");
+bool complete = false;
+}  // namespace model::cutScenes
+
+namespace model {
+
+void clearRegistries() {
+    dialog::dialogs.clear();
+    encounter::triggeredEncounters.clear();
+    cutScenes::cutScenes.clear();
+    cutScenes::complete = false;
+}
+
+}  // namespace model

@@ -1,0 +1,26 @@
+#include "moduleLoads.h"
+
+#include "battleScreen/battleScreen.h"
+#include "fonts.h"
+#include "frontController.h"
+
+// The order is fixed. The collections come before every module that builds a list at load; the
+// build flags are set before frontController reads useFakeBattles. A module that registers a
+// screen, an encounter, a dialog or a cut scene adds its load call in its place below.
+void loadModules() {
+    fonts::load();
+    // screenUtil, textLookup, util, audioUtil, saveUtil and gameState have nothing to do at load.
+
+    // The world model: starMapLocations, crew, pcEquipment, quests; then dialog, encounter and
+    // cutScenes, which register every dialog, encounter and cut scene of the story.
+
+    frontController::load();
+
+    // The screens, each with its input module, in this order: start, createCharacter, starMap,
+    // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
+    // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
+    // prepareBattle, defeat; then victory and splash.
+    battleScreen::load();
+
+    // Then battle, ships, particles/distanceEmitters and textureUtil.
+}

@@ -1,0 +1,159 @@
+// The generated music and sound effects: every file the game plays decodes, has a sensible
+// length and level, and the battle track loops without a jump at its seam.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kAssets = VARNHOLT_ASSET_DIR;
+
+const char* const kMusicNames[] = {
+    "background", "charlie",         "clarence",   "oleg",   "pirate", "llaxon",       "takataka",
+    "frank",      "proctor",         "lepus",      "syrmaConsultant",  "magistrate", "jarvis", "yepp",
+    "malvarBefore", "malvarAfter",   "ants",       "ungiri", "intro",  "encounter",    "battle",
+};
+
+const char* const kSoundNames[] = {"click", "shieldHit", "explode", "missle",  "beam",
+                                   "cannon", "plasma",   "llaxonFighter", "defeat", "victory"};
+
+struct DecodedMusic {
+    int channels = 0;
+    long rate = 0;
+    std::vector<std::vector<float>> samples;  // per channel
+};
+
+// Decodes a whole Ogg Vorbis file; fails the calling test when it cannot.
+DecodedMusic decodeOgg(const std::filesystem::path& path) {
+    DecodedMusic music;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        ADD_FAILURE() << "not an Ogg Vorbis file: " << path;
+        return music;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    music.channels = info->channels;
+    music.rate = info->rate;
+    music.samples.resize(music.channels);
+    const ogg_int64_t expectedFrames = ov_pcm_total(&file, -1);
+    for (auto& channel : music.samples) channel.reserve(static_cast<size_t>(expectedFrames));
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        const long frames = ov_read_float(&file, &pcm, 4096, &section);
+        if (frames == 0) break;
+        if (frames < 0) {
+            ADD_FAILURE() << "decoding error " << frames << " in " << path;
+            break;
+        }
+        for (int c = 0; c < music.channels; ++c) music.samples[c].insert(music.samples[c].end(), pcm[c], pcm[c] + frames);
+    }
+    ov_clear(&file);
+    EXPECT_EQ(static_cast<ogg_int64_t>(music.samples.empty() ? 0 : music.samples[0].size()), expectedFrames) << path;
+    return music;
+}
+
+struct Level {
+    float peak = 0.0f;
+    double rms = 0.0;
+};
+
+Level levelOf(const std::vector<float>& samples, size_t from = 0, size_t count = SIZE_MAX) {
+    Level level;
+    const size_t end = std::min(samples.size(), count == SIZE_MAX ? samples.size() : from + count);
+    double sum = 0.0;
+    for (size_t i = from; i < end; ++i) {
+        level.peak = std::max(level.peak, std::fabs(samples[i]));
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    level.rms = end > from ? std::sqrt(sum / static_cast<double>(end - from)) : 0.0;
+    return level;
+}
+
+class MusicFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(MusicFile, DecodesAsStereoMusicOfHalfAMinuteToOneAndAHalf) {
+    const DecodedMusic music = decodeOgg(kAssets / "audio" / "music" / (std::string(GetParam()) + ".ogg"));
+    ASSERT_EQ(music.channels, 2);
+    ASSERT_GT(music.rate, 0);
+    const double seconds = static_cast<double>(music.samples[0].size()) / music.rate;
+    EXPECT_GE(seconds, 30.0);
+    EXPECT_LE(seconds, 90.0);
+    for (const auto& channel : music.samples) {
+        const Level level = levelOf(channel);
+        EXPECT_LT(level.peak, 1.0f) << "clipped";
+        EXPECT_GT(level.rms, 0.03) << "nearly silent";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, MusicFile, testing::ValuesIn(kMusicNames),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(BattleMusic, LoopsWithoutAJumpAtTheSeam) {
+    const DecodedMusic music = decodeOgg(kAssets / "audio" / "music" / "battle.ogg");
+    ASSERT_EQ(music.channels, 2);
+    const size_t window = static_cast<size_t>(music.rate / 50);  // 20 ms either side of the seam
+    for (const auto& channel : music.samples) {
+        ASSERT_GT(channel.size(), 4 * window);
+        const size_t last = channel.size() - 1;
+        // A click is a step across the seam larger than nearly every step just before and after it.
+        std::vector<float> localSteps;
+        for (size_t i = last - window; i < last; ++i) localSteps.push_back(std::fabs(channel[i + 1] - channel[i]));
+        for (size_t i = 0; i < window; ++i) localSteps.push_back(std::fabs(channel[i + 1] - channel[i]));
+        std::sort(localSteps.begin(), localSteps.end());
+        const float largeStep = localSteps[localSteps.size() * 99 / 100];
+        EXPECT_LE(std::fabs(channel[0] - channel[last]), largeStep);
+        // Loudness may change at the seam no more abruptly than it does within the music, where
+        // every downbeat is such a change.
+        auto rmsRatioAt = [&](size_t p) {
+            const double before = levelOf(channel, p - window, window).rms;
+            const double after = levelOf(channel, p, window).rms;
+            return std::max(before, after) / std::max(1e-4, std::min(before, after));
+        };
+        double steepestWithin = 1.0;
+        for (size_t p = window; p + window < channel.size(); p += window / 4) {
+            steepestWithin = std::max(steepestWithin, rmsRatioAt(p));
+        }
+        const double endRms = levelOf(channel, channel.size() - window, window).rms;
+        const double startRms = levelOf(channel, 0, window).rms;
+        ASSERT_GT(endRms, 0.01);
+        const double seamRatio = std::max(startRms, endRms) / std::min(startRms, endRms);
+        EXPECT_LE(seamRatio, steepestWithin);
+        EXPECT_LT(seamRatio, 4.0);
+    }
+}
+
+class SoundFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoundFile, LoadsAsAShortMonoEffect) {
+    const std::filesystem::path path = kAssets / "audio" / "sound" / (std::string(GetParam()) + ".wav");
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
+    const std::vector<int16_t> samples(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer + bytes));
+    SDL_FreeWAV(buffer);
+    ASSERT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_EQ(spec.channels, 1);
+    const double seconds = static_cast<double>(samples.size()) / spec.freq;
+    EXPECT_GE(seconds, 0.03);
+    EXPECT_LE(seconds, 5.0);
+    int peak = 0;
+    for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 8000) << "too quiet";
+    EXPECT_LT(peak, 32767) << "clipped";
+    // Effects start and end near silence, so that they never click.
+    EXPECT_LT(std::abs(samples.front()), 500);
+    EXPECT_LT(std::abs(samples.back()), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEffect, SoundFile, testing::ValuesIn(kSoundNames),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace

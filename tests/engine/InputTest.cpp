@@ -1,0 +1,116 @@
+// Pointer and touch input through the frame loop's input step.
+#include "engine/App.h"
+#include "engine/Input.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+TEST(InputTest, CallbackMayReplaceAndClearCallbacksWhileItRuns) {
+    Input in;
+    std::vector<std::string> calls;
+    // The old callback's captures must stay alive until it returns, even though it replaces
+    // itself first thing.
+    const std::string label(100, 'x');
+    in.setPointerCallback([&, label](double x, double) {
+        in.setPointerCallback([&](double, double) { calls.push_back("new"); });
+        in.setButtonCallback(nullptr);
+        calls.push_back(label.substr(0, 3) + std::to_string(int(x)));
+    });
+    in.setButtonCallback([&](bool) { calls.push_back("button"); });
+
+    in.pointerMoved(5, 5);
+    in.pointerMoved(6, 6);
+    in.buttonChanged(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"xxx5", "new"}));
+    EXPECT_TRUE(in.isButtonDown());
+}
+
+TEST(InputTest, PointerModeIgnoresTouchesAndTouchModeIgnoresThePointer) {
+    Input in;
+    int pointerCalls = 0, touchCalls = 0;
+    in.setPointerCallback([&](double, double) { ++pointerCalls; });
+    in.setTouchCallback([&](const TouchEvent&) { ++touchCalls; });
+    in.touched({TouchPhase::Down, 1, 10, 10});
+    in.pointerMoved(1, 1);
+    in.setMode(InputMode::Touch);
+    in.touched({TouchPhase::Down, 1, 10, 10});
+    in.pointerMoved(1, 1);
+    EXPECT_EQ(pointerCalls, 1);
+    EXPECT_EQ(touchCalls, 1);
+}
+
+TEST(InputTest, ActiveTouchesKeepOrderAndJustFlagsForOneFrame) {
+    Input in;
+    in.setMode(InputMode::Touch);
+    std::vector<Touch> seenAtUp;
+    in.setTouchCallback([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Up) seenAtUp = in.activeTouches();
+    });
+
+    in.beginFrame();
+    in.touched({TouchPhase::Down, 7, 100, 200});
+    in.touched({TouchPhase::Down, 3, 300, 400});
+    ASSERT_EQ(in.activeTouches().size(), 2u);
+    EXPECT_EQ(in.activeTouches()[0].id, 7);
+    EXPECT_TRUE(in.activeTouches()[1].justDown);
+
+    in.beginFrame();
+    in.touched({TouchPhase::Move, 7, 110, 210});
+    EXPECT_FALSE(in.activeTouches()[0].justDown);
+    EXPECT_TRUE(in.activeTouches()[0].held);
+    EXPECT_DOUBLE_EQ(in.activeTouches()[0].x, 110);
+
+    // The lifted touch is still listed during its own event, not held and just up.
+    in.touched({TouchPhase::Up, 7, 120, 220});
+    ASSERT_EQ(seenAtUp.size(), 2u);
+    EXPECT_FALSE(seenAtUp[0].held);
+    EXPECT_TRUE(seenAtUp[0].justUp);
+
+    in.touched({TouchPhase::Cancel, 3, 300, 400});
+    in.beginFrame();
+    EXPECT_TRUE(in.activeTouches().empty());
+
+    // Moves and lifts of touches never seen going down are dropped.
+    int calls = 0;
+    in.setTouchCallback([&](const TouchEvent&) { ++calls; });
+    in.touched({TouchPhase::Up, 99, 0, 0});
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(InputTest, InjectedEventsArriveInTheNextFrameAndSyntheticOnesAreFiltered) {
+    App app(headlessConfig());
+    std::vector<std::string> calls;
+    input().setPointerCallback([&](double x, double y) {
+        calls.push_back("move " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    });
+    input().setButtonCallback([&](bool down) { calls.push_back(down ? "down" : "up"); });
+
+    input().injectPointerMove(10, 20);
+    input().injectButton(true);
+    EXPECT_TRUE(calls.empty());
+
+    // The same events from SDL: a real mouse move is taken, one made from a touch is not.
+    SDL_Event real{};
+    real.type = SDL_MOUSEMOTION;
+    real.motion.which = 0;
+    real.motion.x = 30;
+    real.motion.y = 40;
+    SDL_PushEvent(&real);
+    SDL_Event synthetic = real;
+    synthetic.motion.which = SDL_TOUCH_MOUSEID;
+    synthetic.motion.x = 99;
+    SDL_PushEvent(&synthetic);
+
+    app.step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"move 30,40", "move 10,20", "down"}));
+    EXPECT_TRUE(input().isButtonDown());
+}
+
+}  // namespace

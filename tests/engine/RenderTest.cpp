@@ -1,0 +1,218 @@
+// Headless frames: what the render list puts on screen, read back from screenshots.
+#include "SceneFixture.h"
+
+#include "engine/App.h"
+#include "engine/AssetError.h"
+#include "engine/Layer.h"
+#include "engine/Prop.h"
+#include "engine/QuadDeck.h"
+#include "engine/RenderList.h"
+#include "engine/ScriptDeck.h"
+#include "engine/Texture.h"
+#include "engine/Viewport.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF,
+                        kWhite = 0xFFFFFFFF;
+
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() : app(headlessConfig()) {}
+
+    std::shared_ptr<Layer> fullScreenLayer() {
+        auto layer = std::make_shared<Layer>(std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768));
+        renderList().push(layer);
+        return layer;
+    }
+    std::shared_ptr<Texture> quadrantTexture() {
+        const std::string path = folder.file("quadrants.png");
+        writeQuadrantPng(path, 64, kRed, kGreen, kBlue, kWhite);
+        return Texture::load(path);
+    }
+    Image screenshot() {
+        const std::string path = folder.file("frame.png");
+        EXPECT_TRUE(app.saveScreenshot(path));
+        return readPng(path);
+    }
+
+    TempFolder folder;
+    App app;
+};
+
+std::shared_ptr<Prop> filledBox(double x, double y, double half, Color color) {
+    auto deck = std::make_shared<ScriptDeck>(
+        [color, half](Pen& pen, int) {
+            pen.setColor(color.r, color.g, color.b, color.a);
+            pen.fillRect(-half, -half, half, half);
+        },
+        Rect::centred(0, 0, 2 * half, 2 * half));
+    auto prop = std::make_shared<Prop>(deck, 1);
+    prop->setLoc(x, y);
+    return prop;
+}
+
+TEST_F(RenderTest, FrameShowsFilledRectangleAndTexturedQuadWithRotatedUVs) {
+    auto layer = fullScreenLayer();
+    // A red square of 100 units around (-300, 200): window pixels 162..262 by 134..234.
+    layer->insert(filledBox(-300, 200, 50, {1, 0, 0, 1}));
+
+    // The texture's quadrants are red, green / white, blue. Its quad is read turned a quarter
+    // (the upper-left corner takes the texture's upper-right), as a frame stored rotated in an atlas.
+    auto deck = std::make_shared<QuadDeck>(quadrantTexture(), 1);
+    deck->setUVQuad(1, {Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{0, 0}});
+    deck->setRect(1, -100, -100, 100, 100);
+    auto picture = std::make_shared<Prop>(deck, 1);
+    picture->setLoc(200, -100);  // window centre (712, 484)
+    layer->insert(picture);
+
+    app.step();
+    const Image frame = screenshot();
+    ASSERT_EQ(frame.width, 1024);
+    ASSERT_EQ(frame.height, 768);
+    EXPECT_EQ(frame.at(212, 184), kRed);
+    EXPECT_EQ(frame.at(170, 140), kRed);
+    EXPECT_EQ(frame.at(272, 184) & 0xFFFFFF00, 0u) << "outside the square stays black";
+    // Screen quadrants of the picture, 50 pixels from its centre.
+    EXPECT_EQ(frame.at(662, 434), kGreen);  // upper-left shows the texture's upper-right
+    EXPECT_EQ(frame.at(762, 434), kBlue);   // upper-right shows its lower-right
+    EXPECT_EQ(frame.at(762, 534), kWhite);  // lower-right shows its lower-left
+    EXPECT_EQ(frame.at(662, 534), kRed);    // lower-left shows its upper-left
+}
+
+struct UVCase {
+    const char* name;
+    UVQuad uv;
+    // Colours seen in the picture's upper-left, upper-right, lower-right and lower-left quarters.
+    std::array<std::uint32_t, 4> seen;
+};
+
+void PrintTo(const UVCase& c, std::ostream* os) { *os << c.name; }
+
+class UVOrientation : public RenderTest, public testing::WithParamInterface<UVCase> {};
+
+TEST_P(UVOrientation, QuadShowsTheTextureAsItsUVQuadSays) {
+    auto deck = std::make_shared<QuadDeck>(quadrantTexture(), 1);
+    deck->setUVQuad(1, GetParam().uv);
+    deck->setRect(1, -100, -100, 100, 100);
+    fullScreenLayer()->insert(std::make_shared<Prop>(deck, 1));
+    app.step();
+    const Image frame = screenshot();
+    const std::array<std::uint32_t, 4> seen{frame.at(462, 334), frame.at(562, 334), frame.at(562, 434),
+                                            frame.at(462, 434)};
+    EXPECT_EQ(seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, UVOrientation,
+    testing::Values(UVCase{"upright", uvQuadOf(0, 0, 1, 1), {kRed, kGreen, kBlue, kWhite}},
+                    UVCase{"storedRotated", {Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{0, 0}}, {kGreen, kBlue, kWhite, kRed}},
+                    UVCase{"turnedOtherWay", {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, {kWhite, kRed, kGreen, kBlue}},
+                    UVCase{"halfTurn", uvQuadOf(1, 1, 0, 0), {kBlue, kWhite, kRed, kGreen}},
+                    UVCase{"mirrored", uvQuadOf(1, 0, 0, 1), {kGreen, kRed, kWhite, kBlue}}),
+    [](const testing::TestParamInfo<UVCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, PropColourIsMultipliedIn) {
+    auto layer = fullScreenLayer();
+    auto box = filledBox(0, 0, 20, {1, 1, 1, 1});
+    box->setColor(0.5, 1, 0, 1);
+    layer->insert(box);
+    app.step();
+    const std::uint32_t pixel = screenshot().at(512, 384);
+    EXPECT_NEAR(red(pixel), 128, 1);
+    EXPECT_EQ(green(pixel), 255);
+    EXPECT_EQ(blue(pixel), 0);
+}
+
+TEST_F(RenderTest, ViewportClipsItsLayer) {
+    // The left half of the window, showing 512 x 768 units.
+    auto layer = std::make_shared<Layer>(std::make_shared<Viewport>(PixelRect{0, 0, 512, 768}, 512, 768));
+    renderList().push(layer);
+    layer->insert(filledBox(256, 0, 100, {0, 0, 1, 1}));  // reaches 100 pixels past the viewport
+    app.step();
+    const Image frame = screenshot();
+    EXPECT_EQ(frame.at(500, 384), kBlue);
+    EXPECT_EQ(frame.at(530, 384) & 0xFFFFFF00, 0u);
+}
+
+TEST_F(RenderTest, LaterLayersDrawOverEarlierOnes) {
+    auto back = fullScreenLayer();
+    auto front = fullScreenLayer();
+    front->insert(filledBox(0, 0, 30, {0, 1, 0, 1}));
+    back->insert(filledBox(0, 0, 60, {1, 0, 0, 1}));
+    app.step();
+    const Image frame = screenshot();
+    EXPECT_EQ(frame.at(512, 384), kGreen);
+    EXPECT_EQ(frame.at(512 + 45, 384), kRed);
+}
+
+TEST_F(RenderTest, ReleasedTextureDrawsNothing) {
+    auto layer = fullScreenLayer();
+    auto texture = quadrantTexture();
+    auto deck = std::make_shared<QuadDeck>(texture, 1);
+    deck->setRect(1, -100, -100, 100, 100);
+    layer->insert(std::make_shared<Prop>(deck, 1));
+    app.step();
+    EXPECT_EQ(screenshot().at(462, 334), kRed);
+
+    texture->release();
+    texture->release();
+    EXPECT_TRUE(texture->isReleased());
+    app.step();
+    EXPECT_EQ(screenshot().at(462, 334) & 0xFFFFFF00, 0u);
+}
+
+TEST_F(RenderTest, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
+    auto layer = fullScreenLayer();
+    auto first = std::make_shared<QuadDeck>(quadrantTexture(), 1);
+    auto second = std::make_shared<QuadDeck>(quadrantTexture(), 1);
+    for (int i = 0; i < 10; ++i) {
+        first->setRect(1, -5, -5, 5, 5);
+        auto prop = std::make_shared<Prop>(first, 1);
+        prop->setLoc(i * 20, 0);
+        prop->setRot(i * 30);
+        layer->insert(prop);
+    }
+    app.step();
+    EXPECT_EQ(app.lastFrameDrawCalls(), 1);
+
+    // Alternating textures break the batch at each change.
+    second->setRect(1, -5, -5, 5, 5);
+    const auto props = layer->props();
+    for (std::size_t i = 1; i < props.size(); i += 2) props[i]->setDeck(second);
+    app.step();
+    EXPECT_EQ(app.lastFrameDrawCalls(), 10);
+}
+
+TEST_F(RenderTest, MissingOrBrokenImageNamesTheFile) {
+    const std::string missing = folder.file("nothing.png");
+    try {
+        Texture::load(missing);
+        FAIL() << "a missing image loaded";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.file(), missing);
+        EXPECT_NE(std::string(error.what()).find(missing), std::string::npos);
+    }
+    const std::string broken = folder.file("broken.png");
+    { std::FILE* f = std::fopen(broken.c_str(), "w"); std::fputs("not an image", f); std::fclose(f); }
+    EXPECT_THROW(Texture::load(broken), AssetError);
+}
+
+TEST(AppTest, TexturesOutlivingTheAppAreReleasedNotDangling) {
+    std::shared_ptr<Texture> texture;
+    {
+        App app(headlessConfig());
+        const std::uint32_t pixel = kRed;
+        texture = Texture::fromPixels(1, 1, &pixel);
+    }
+    EXPECT_TRUE(texture->isReleased());
+    App again(headlessConfig());
+    EXPECT_THROW(App{headlessConfig()}, PlatformError) << "one App at a time";
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Fonts, text layout and text boxes.
+#include "SceneFixture.h"
+
+#include "engine/App.h"
+#include "engine/AssetError.h"
+#include "engine/Camera.h"
+#include "engine/Font.h"
+#include "engine/Layer.h"
+#include "engine/RenderList.h"
+#include "engine/TextBox.h"
+#include "engine/Viewport.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kPreload = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?()&/-";
+
+std::shared_ptr<Font> testFont() {
+    static std::shared_ptr<Font> font = Font::load(kFontPath, "", 7.5, 163);
+    return font;
+}
+
+std::u32string u32(const char* text) { return decodeUtf8(text); }
+
+TEST(FontTest, MissingFontNamesTheFile) {
+    try {
+        Font::load("/nowhere/GR_Stylus.ttf", kPreload, 7.5, 163);
+        FAIL();
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.file(), "/nowhere/GR_Stylus.ttf");
+    }
+}
+
+struct AlignCase {
+    const char* name;
+    HAlign h;
+    VAlign v;
+    double top;  // of the one line, in a box from (-100, -50) to (100, 50) with size 20
+};
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
+
+class Alignment : public testing::TestWithParam<AlignCase> {};
+
+TEST_P(Alignment, PlacesTheLineInTheBox) {
+    const AlignCase& c = GetParam();
+    const auto lines = layoutText("Hi", *testFont(), 20, {-100, -50, 100, 50}, c.h, c.v);
+    ASSERT_EQ(lines.size(), 1u);
+    const TextLine& line = lines[0];
+    EXPECT_GT(line.width, 0);
+    EXPECT_DOUBLE_EQ(line.top, c.top);
+    const double expectedLeft = c.h == HAlign::Left    ? -100
+                                : c.h == HAlign::Right ? 100 - line.width
+                                                       : -line.width / 2;
+    EXPECT_DOUBLE_EQ(line.left, expectedLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Alignment,
+                         testing::Values(AlignCase{"leftTop", HAlign::Left, VAlign::Top, 50},
+                                         AlignCase{"centreCentre", HAlign::Centre, VAlign::Centre, 10},
+                                         AlignCase{"rightBottom", HAlign::Right, VAlign::Bottom, -30},
+                                         AlignCase{"leftBottom", HAlign::Left, VAlign::Bottom, -30},
+                                         AlignCase{"rightTop", HAlign::Right, VAlign::Top, 50}),
+                         [](const testing::TestParamInfo<AlignCase>& info) { return std::string(info.param.name); });
+
+TEST(TextLayoutTest, TwoLinesOfSizeFiftyFillAHundredUnitBox) {
+    const auto lines = layoutText("Designed for Dim Lighting\n(Turn down the lights)", *testFont(), 50,
+                                  Rect::centred(0, 0, 1024, 100), HAlign::Centre, VAlign::Centre);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, u32("Designed for Dim Lighting"));
+    EXPECT_EQ(lines[1].text, u32("(Turn down the lights)"));
+    EXPECT_DOUBLE_EQ(lines[0].top, 50);
+    EXPECT_DOUBLE_EQ(lines[1].top, 0);
+    // A third line has no room.
+    EXPECT_EQ(layoutText("a\nb\nc", *testFont(), 50, Rect::centred(0, 0, 1024, 100), HAlign::Left,
+                         VAlign::Top).size(), 2u);
+}
+
+TEST(TextLayoutTest, WrapsAtWordsWithinTheWidth) {
+    const std::string text = "The colony ship drifts past the outer moons of a quiet star";
+    const auto lines = layoutText(text, *testFont(), 25, {0, -1000, 200, 0}, HAlign::Left, VAlign::Top);
+    ASSERT_GT(lines.size(), 2u);
+    std::u32string joined;
+    for (const TextLine& line : lines) {
+        EXPECT_LE(line.width, 200 + 1e-6);
+        EXPECT_FALSE(line.text.empty());
+        if (!joined.empty()) joined += U' ';
+        joined += line.text;
+    }
+    EXPECT_EQ(joined, decodeUtf8(text));
+    // Each line but the last would overflow with the next line's first word.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::u32string next = lines[i + 1].text.substr(0, lines[i + 1].text.find(U' '));
+        std::string longer;
+        for (char32_t c : lines[i].text + U' ' + next) longer += char(c);
+        EXPECT_EQ(layoutText(longer, *testFont(), 25, {0, -100, 200, 0}, HAlign::Left, VAlign::Top).size(), 2u);
+    }
+}
+
+TEST(TextLayoutTest, NewlinesBreakAndLongWordsSplit) {
+    const auto lines = layoutText("one\n\ntwo", *testFont(), 10, {0, -100, 500, 0}, HAlign::Left, VAlign::Top);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].text.empty());
+    EXPECT_DOUBLE_EQ(lines[2].top, -20);
+
+    const auto split = layoutText("Wwwwwwwwwwwwwwwwwwww", *testFont(), 20, {0, -200, 60, 0}, HAlign::Left, VAlign::Top);
+    ASSERT_GT(split.size(), 1u);
+    for (const TextLine& line : split) EXPECT_LE(line.width, 60 + 1e-6);
+}
+
+TEST(TextLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
+    EXPECT_EQ(decodeUtf8("a\xC3\xA9z"), (std::u32string{U'a', U'\u00E9', U'z'}));
+    EXPECT_EQ(decodeUtf8("\xE2\x82"), (std::u32string{U'\uFFFD', U'\uFFFD'}));
+}
+
+TEST(TextBoxTest, LocationIsAnOffsetForHitTests) {
+    TextBox box({testFont(), 25, {1, 1, 1, 1}}, "text");
+    box.setRect(-100, -50, 100, 50);
+    box.setLoc(0, 30);
+    EXPECT_TRUE(box.contains(0, 75));
+    EXPECT_FALSE(box.contains(0, -40));
+    box.setVisible(false);
+    EXPECT_TRUE(box.contains(0, 0));
+}
+
+class TextRenderTest : public testing::Test {
+protected:
+    TextRenderTest() : app(headlessConfig()), font(Font::load(kFontPath, kPreload, 7.5, 163)) {
+        camera = std::make_shared<Camera>();
+        layer = std::make_shared<Layer>(std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768), camera);
+        renderList().push(layer);
+    }
+    std::shared_ptr<TextBox> addBox(const std::string& text, const Rect& rect, double size) {
+        auto box = std::make_shared<TextBox>(TextStyle{font, size, {1, 1, 1, 1}}, text);
+        box->setRect(rect);
+        layer->insert(box);
+        return box;
+    }
+
+    TempFolder folder;
+    App app;
+    std::shared_ptr<Font> font;
+    std::shared_ptr<Camera> camera;
+    std::shared_ptr<Layer> layer;
+};
+
+TEST_F(TextRenderTest, TextIsDrawnInsideItsBoxUpright) {
+    // "T" top-aligned in a box from (-100, 0) to (100, 100): window rows 284 to 384.
+    addBox("T", {-100, 0, 100, 100}, 80)->setAlignment(HAlign::Centre, VAlign::Top);
+    app.step();
+    ASSERT_TRUE(app.saveScreenshot(folder.file("text.png")));
+    const Image frame = readPng(folder.file("text.png"));
+    int litTopHalf = 0, litBottomHalf = 0, litOutside = 0, barRow = -1;
+    for (int y = 0; y < 768; ++y) {
+        int litInRow = 0;
+        for (int x = 0; x < 1024; ++x) {
+            if (red(frame.at(x, y)) < 128) continue;
+            ++litInRow;
+            const bool inside = x >= 412 && x < 612 && y >= 284 && y < 384;
+            if (!inside) ++litOutside;
+            else if (y < 334) ++litTopHalf;
+            else ++litBottomHalf;
+        }
+        if (barRow < 0 && litInRow > 20) barRow = y;  // the T's bar comes first going down
+    }
+    EXPECT_EQ(litOutside, 0);
+    EXPECT_GT(litTopHalf, litBottomHalf) << "the bar of the T is at the top: not upside down";
+    EXPECT_GE(barRow, 284);
+    EXPECT_LT(barRow, 310);
+}
+
+TEST_F(TextRenderTest, OnlyLinesInViewAreDrawnAndScrollingMovesThem) {
+    std::string text;
+    for (int i = 0; i < 700; ++i) text += (i > 0 ? "\nLine " : "Line ") + std::to_string(i);
+    // The planet screen's information box: 600 x 20000, its top edge at y = 200.
+    auto box = addBox(text, Rect::centred(190, -9800, 600, 20000), 25);
+    app.step();
+    EXPECT_EQ(box->lines().size(), 700u);
+    // From y = 200 down to the window's bottom edge at -384: 24 lines, partly cut at the edge.
+    EXPECT_LE(box->linesDrawn(), 25u);
+    EXPECT_GE(box->linesDrawn(), 23u);
+
+    // Scrolled up 5000 units, the text from line 200 on shows, over the whole window.
+    box->setLoc(0, 5000);
+    app.step();
+    EXPECT_GE(box->linesDrawn(), 30u);
+    EXPECT_LE(box->linesDrawn(), 33u);
+    EXPECT_TRUE(box->contains(190, 5000 - 19000));
+}
+
+TEST_F(TextRenderTest, NothingIsRasterisedAgainUntilTheScreenSizeChanges) {
+    auto box = addBox("Varnholt Act 1", Rect::centred(0, 0, 600, 100), 50);
+    app.step();
+    const std::size_t afterFirst = font->rasterisedGlyphs();
+    app.step(5);
+    box->setString("Act 1 Varnholt");  // the same glyphs
+    box->setLoc(10, 10);
+    box->setColor(1, 0, 0, 1);
+    app.step(3);
+    EXPECT_EQ(font->rasterisedGlyphs(), afterFirst);
+
+    // Zoomed out twice as far, the glyphs are half as many pixels high: rasterised anew, once.
+    camera->setScale(2);
+    app.step();
+    const std::size_t afterZoom = font->rasterisedGlyphs();
+    EXPECT_GT(afterZoom, afterFirst);
+    app.step(3);
+    EXPECT_EQ(font->rasterisedGlyphs(), afterZoom);
+}
+
+TEST_F(TextRenderTest, PreloadSetIsRasterisedOnLoad) {
+    // Every preload character but the space has ink.
+    EXPECT_EQ(font->rasterisedGlyphs(), std::string_view(kPreload).size() - 1);
+}
+
+}  // namespace

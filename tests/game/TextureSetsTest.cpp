@@ -1,0 +1,171 @@
+// Texture sets: what each set loads, what every set change releases and unsets, the sized flags,
+// and a prop left showing a frame of a released atlas.
+#include <gtest/gtest.h>
+
+#include "battle/ships.h"
+#include "battleScreen/battleScreen.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Prop.h"
+#include "engine/QuadDeck.h"
+#include "engine/RenderList.h"
+#include "engine/Texture.h"
+#include "engine/Viewport.h"
+#include "support/HeadlessApp.h"
+#include "textureUtil.h"
+
+namespace {
+
+class TextureSets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screens::createEntries();
+        battleScreen::load();
+        textureUtil::setStarMapLocationsLoader({});
+        textureUtil::loadPermTextures();
+    }
+    void TearDown() override {
+        textureUtil::setStarMapLocationsLoader({});
+        textureUtil::unloadAll();
+    }
+
+    static std::vector<std::string> loadedAtlases() {
+        std::vector<std::string> loaded;
+        for (const auto& atlas : textureUtil::swappableAtlases()) {
+            const bool deck = bool(*atlas.deck), names = bool(*atlas.names), tex = bool(*atlas.texture);
+            EXPECT_TRUE(deck == names && names == tex) << atlas.name << " is half published";
+            if (deck) loaded.emplace_back(atlas.name);
+        }
+        return loaded;
+    }
+    static std::optional<engine::Rect> sharedRect(std::string_view frame) {
+        return sharedGfxQuads->rect(frameIndex(sharedNames, frame));
+    }
+
+    harness::HeadlessApp app;
+};
+
+TEST_F(TextureSets, UnloadAllReleasesTheSwappableAtlasesInItsOrder) {
+    std::vector<std::string_view> order;
+    for (const auto& atlas : textureUtil::swappableAtlases()) order.push_back(atlas.name);
+    EXPECT_EQ(order, (std::vector<std::string_view>{
+                         "splash", "crew", "characters", "starMap", "locations", "planets",
+                         "particles", "weapons", "llaxonFighter", "llaxonDestroyer", "pirate",
+                         "pirateDestroyer", "takataka", "antHive", "humanDestroyer",
+                         "battleFields1", "battleFields2", "tutorial", "outro", "intro"}));
+}
+
+TEST_F(TextureSets, EachSetLoadsItsAtlasesAndReleasesTheOthers) {
+    struct Case {
+        std::string_view set;
+        std::vector<std::string> loaded;
+    };
+    const Case cases[] = {
+        {textureUtil::START, {"splash"}},
+        {textureUtil::NON_COMBAT, {"crew", "characters", "starMap"}},
+        {textureUtil::COMBAT, {"particles", "weapons", "battleFields1", "battleFields2"}},
+        {textureUtil::INTRO, {"intro"}},
+        {textureUtil::TUTORIAL, {"tutorial"}},
+        {textureUtil::OUTRO, {"outro"}},
+        {"noSuchSet", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<engine::Texture>> before;
+        for (const auto& atlas : textureUtil::swappableAtlases()) {
+            if (*atlas.texture) before.push_back(*atlas.texture);
+        }
+        engine::LogCapture log;
+        textureUtil::loadTextures(c.set);
+        EXPECT_EQ(loadedAtlases(), c.loaded) << c.set;
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"*********** unloadAll"}) << c.set;
+        for (const auto& texture : before) EXPECT_TRUE(texture->isReleased()) << c.set;
+    }
+    // The permanent atlases keep their decks and the sizes given at start-up.
+    ASSERT_TRUE(sharedGfxQuads && starsGfxQuads && shipsGfxQuads);
+    EXPECT_DOUBLE_EQ(sharedRect("bannerBackground.png")->xMin, -550);
+    EXPECT_DOUBLE_EQ(sharedRect("bannerBackground.png")->yMax, 35);
+    EXPECT_DOUBLE_EQ(sharedRect("starBackground.png")->xMax, 657);
+    EXPECT_DOUBLE_EQ(sharedRect("starBackground.png")->yMin, -385);
+    for (int i = 1; i <= starsGfxQuads->size(); ++i) {
+        EXPECT_DOUBLE_EQ(starsGfxQuads->rect(i)->width(), 500);
+        EXPECT_DOUBLE_EQ(starsGfxQuads->rect(i)->xMin, -250);
+    }
+    EXPECT_EQ(frameIndex(starsNames, "stars5.png"), 0);
+}
+
+TEST_F(TextureSets, ReloadingASetBuildsFreshDecks) {
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    const auto crewDeck = crewGfxQuads;
+    const auto crewTexture = crewTex;
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    EXPECT_NE(crewGfxQuads, crewDeck);
+    EXPECT_TRUE(crewTexture->isReleased());
+    EXPECT_FALSE(crewTex->isReleased());
+}
+
+TEST_F(TextureSets, EverySetChangeClearsThe31SizedFlags) {
+    for (bool* flag : ships::sizedFlags()) *flag = true;
+    battleScreen::entry()->asteroidsSized = true;
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    for (const bool* flag : ships::sizedFlags()) EXPECT_FALSE(*flag);
+    EXPECT_FALSE(battleScreen::entry()->asteroidsSized);
+    EXPECT_FALSE(ships::pirateMissleFighterShipPropSized);
+    EXPECT_FALSE(ships::explodePropsSized);
+}
+
+TEST_F(TextureSets, EnemyAtlasesJoinTheCombatSetUntilTheNextChange) {
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    textureUtil::loadPirate();
+    textureUtil::loadAntHive();
+    EXPECT_EQ(loadedAtlases(), (std::vector<std::string>{"particles", "weapons", "pirate",
+                                                         "antHive", "battleFields1",
+                                                         "battleFields2"}));
+    EXPECT_GT(frameIndex(pirateNames, "pirateMissleFighterIcon.png"), 0);
+    // One frame name, two atlases, two separate maps.
+    textureUtil::loadLlaxon();
+    EXPECT_GT(frameIndex(llaxonFighterNames, "llaxonFighter1.png"), 0);
+    EXPECT_GT(frameIndex(weaponsNames, "llaxonFighter1.png"), 0);
+
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    EXPECT_FALSE(pirateGfxQuads);
+    EXPECT_FALSE(antHiveTex);
+    EXPECT_FALSE(llaxonFighterNames);
+}
+
+TEST_F(TextureSets, TheStarSystemModelLoadsLocationsAndPlanetsAfterTheStarMapAtlas) {
+    bool starMapLoadedFirst = false;
+    textureUtil::setStarMapLocationsLoader([&] {
+        starMapLoadedFirst = bool(starMapGfxQuads);
+        TexturePack locations = util::loadTexturePack("texturePacks/locations/locationsPack",
+                                                      "texturePacks/locations/locationsPack.png");
+        model::starMapLocations::gfxQuadsLocations = locations.deck;
+        model::starMapLocations::namesLocations = locations.names;
+        starMapLocationsTex = locations.texture;
+    });
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    EXPECT_TRUE(starMapLoadedFirst);
+    const auto locationsTexture = starMapLocationsTex;
+    ASSERT_TRUE(locationsTexture);
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    EXPECT_TRUE(locationsTexture->isReleased());
+    EXPECT_FALSE(model::starMapLocations::gfxQuadsLocations);
+    EXPECT_FALSE(model::starMapLocations::namesLocations);
+}
+
+TEST_F(TextureSets, APropStillShowingAReleasedFrameDrawsNothingAndHarmsNothing) {
+    textureUtil::loadTextures(textureUtil::TUTORIAL);
+    auto layer = std::make_shared<engine::Layer>(
+        std::make_shared<engine::Viewport>(engine::PixelRect{0, 0, 1024, 768}, 1024, 768));
+    auto image = std::make_shared<engine::Prop>(tutorialGfxQuads, frameIndex(tutorialNames, "move.png"));
+    layer->insert(image);
+    engine::renderList().push(layer);
+    app.step();
+    const int drawnWithImage = app.app().lastFrameDrawCalls();
+
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);  // while the image is still on screen
+    app.step();
+    EXPECT_LT(app.app().lastFrameDrawCalls(), drawnWithImage);
+    engine::renderList().remove(layer);
+}
+
+}  // namespace

@@ -1,0 +1,488 @@
+// Ships seen from above, nose up: the player's ship and every enemy faction, their icons and
+// turrets. Each hull is drawn in a unit box (x and y from -1 to 1) stretched over the frame.
+#include <cmath>
+#include <map>
+
+#include "atlas/Art.h"
+#include "atlas/Painters.h"
+
+namespace assetgen {
+
+using namespace draw;
+
+namespace {
+
+// Line width in frame pixels whatever the unit box's stretch.
+void lineWidth(cairo_t* cr, double pixels) {
+    double dx = pixels, dy = pixels;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    cairo_set_line_width(cr, std::min(std::abs(dx), std::abs(dy)));
+}
+
+// Metal lit along its spine: dark at the flanks, light in the middle.
+void hullFill(cairo_t* cr, const Rgba& base, double x0 = -1, double x1 = 1) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    const Rgba dark = scaled(base, 0.45), light = mix(base, hex(0xffffff), 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 0, dark.r, dark.g, dark.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, light.r, light.g, light.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, base.r, base.g, base.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void outline(cairo_t* cr, const Rgba& c, double pixels) {
+    lineWidth(cr, pixels);
+    setColor(cr, c);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void engine(cairo_t* cr, double x, double y, double rx, double ry, const Rgba& c, double power) {
+    ellipseGlow(cr, x, y + ry * 0.6, rx * 1.6, ry * (1.2 + power), withAlpha(c, 0.55 * power));
+    ellipseGlow(cr, x, y, rx, ry * 0.8, withAlpha(mix(c, hex(0xffffff), 0.6), 0.9 * power));
+}
+
+double pulse(double phase, double offset = 0) {
+    return 0.5 + 0.5 * std::sin(2 * M_PI * (phase + offset));
+}
+
+void pcShip(cairo_t* cr, double phase, bool outlined) {
+    const Rgba steel = hex(0x9fb4c8), cyan = hex(0x52e5ff);
+    const double power = 0.75 + 0.25 * pulse(phase) * (0.8 + 0.2 * pulse(phase * 3));
+    for (double x : {-0.32, 0.32}) engine(cr, x, 0.86, 0.14, 0.12, cyan, power);
+    // wings
+    mirroredPath(cr, {{0.18, -0.05}, {0.92, 0.45}, {0.95, 0.62}, {0.5, 0.6}, {0.2, 0.55}});
+    hullFill(cr, scaled(steel, 0.85));
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x2a3a4a), 2);
+    // engine nacelles
+    for (double x : {-0.32, 0.32}) {
+        roundedRect(cr, x - 0.13, 0.25, 0.26, 0.62, 0.1);
+        hullFill(cr, hex(0x7890a8), x - 0.13, x + 0.13);
+        cairo_fill_preserve(cr);
+        outline(cr, hex(0x22303c), 2);
+    }
+    // body
+    mirroredPath(cr, {{0, -1}, {0.12, -0.72}, {0.2, -0.3}, {0.24, 0.3}, {0.18, 0.8}, {0.08, 0.9}});
+    hullFill(cr, steel, -0.24, 0.24);
+    cairo_fill_preserve(cr);
+    cairo_path_t* body = cairo_copy_path(cr);
+    outline(cr, hex(0x2a3a4a), 2);
+    // canopy
+    mirroredPath(cr, {{0, -0.7}, {0.07, -0.55}, {0.08, -0.35}, {0.04, -0.28}});
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, -0.7, 0, -0.28);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.9, 1);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.05, 0.2, 0.4);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    // panel lines and wing-tip lights
+    lineWidth(cr, 1.5);
+    setColor(cr, withAlpha(hex(0x1a2a38), 0.8));
+    for (double y : {-0.1, 0.2, 0.5}) {
+        cairo_move_to(cr, -0.2, y);
+        cairo_line_to(cr, 0.2, y);
+    }
+    cairo_stroke(cr);
+    setColor(cr, withAlpha(cyan, 0.8));
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, s * 0.3, 0.3);
+        cairo_line_to(cr, s * 0.85, 0.55);
+    }
+    cairo_stroke(cr);
+    const double blink = phase < 0.5 ? 1 : 0.25;
+    ellipseGlow(cr, -0.9, 0.56, 0.12, 0.06, withAlpha(hex(0xff4040), blink));
+    ellipseGlow(cr, 0.9, 0.56, 0.12, 0.06, withAlpha(hex(0x40ff80), blink));
+    if (outlined) {
+        cairo_new_path(cr);
+        cairo_append_path(cr, body);
+        outline(cr, withAlpha(cyan, 0.9), 3);
+    }
+    cairo_path_destroy(body);
+}
+
+void llaxonFighter(cairo_t* cr, double phase) {
+    const Rgba shell = hex(0x3f8f6a), bio = hex(0x9aff5a);
+    engine(cr, 0, 0.9, 0.2, 0.1, hex(0x8aff7a), 0.7 + 0.3 * pulse(phase));
+    // two forward prongs like mandibles
+    for (double s : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_scale(cr, s, 1);
+        polygonPath(cr, {{0.12, -0.3}, {0.55, -0.75}, {0.4, -1.0}, {0.62, -0.8}, {0.7, -0.5},
+                         {0.35, -0.05}});
+        hullFill(cr, scaled(shell, 0.9), 0.1, 0.7);
+        cairo_fill_preserve(cr);
+        outline(cr, hex(0x0f2a1e), 2);
+        cairo_restore(cr);
+    }
+    // swept fins
+    mirroredPath(cr, {{0.2, 0.2}, {0.95, 0.55}, {0.9, 0.75}, {0.3, 0.7}});
+    hullFill(cr, scaled(shell, 0.8));
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x0f2a1e), 2);
+    // body: a segmented bulb
+    ellipse(cr, 0, 0.15, 0.36, 0.7);
+    hullFill(cr, shell, -0.36, 0.36);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x0f2a1e), 2);
+    lineWidth(cr, 2);
+    setColor(cr, withAlpha(hex(0x0f2a1e), 0.7));
+    for (double y : {-0.25, 0.05, 0.35, 0.6}) {
+        cairo_move_to(cr, -0.3, y);
+        cairo_curve_to(cr, -0.1, y + 0.08, 0.1, y + 0.08, 0.3, y);
+    }
+    cairo_stroke(cr);
+    // pulsing bio-lights run down the back
+    for (int i = 0; i < 5; ++i) {
+        const double y = -0.35 + i * 0.22;
+        ellipseGlow(cr, 0, y, 0.14, 0.07, withAlpha(bio, 0.35 + 0.65 * pulse(phase, -i * 0.15)));
+    }
+    ellipseGlow(cr, -0.5, -0.7, 0.1, 0.05, withAlpha(bio, 0.8));
+    ellipseGlow(cr, 0.5, -0.7, 0.1, 0.05, withAlpha(bio, 0.8));
+}
+
+void llaxonDestroyer(cairo_t* cr, double phase) {
+    const Rgba shell = hex(0x2f7a5c), bio = hex(0x9aff5a);
+    for (double x : {-0.45, 0.0, 0.45}) engine(cr, x, 0.9, 0.12, 0.08, hex(0x8aff7a), 0.6 + 0.4 * pulse(phase, x));
+    // a manta: crescent wings round a domed core
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -0.95);
+    cairo_curve_to(cr, 0.45, -0.9, 0.95, -0.5, 0.98, 0.2);
+    cairo_curve_to(cr, 0.9, 0.5, 0.7, 0.85, 0.55, 0.95);
+    cairo_curve_to(cr, 0.5, 0.6, 0.3, 0.55, 0, 0.85);
+    cairo_curve_to(cr, -0.3, 0.55, -0.5, 0.6, -0.55, 0.95);
+    cairo_curve_to(cr, -0.7, 0.85, -0.9, 0.5, -0.98, 0.2);
+    cairo_curve_to(cr, -0.95, -0.5, -0.45, -0.9, 0, -0.95);
+    cairo_close_path(cr);
+    hullFill(cr, shell);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x0c2418), 3);
+    lineWidth(cr, 2);
+    setColor(cr, withAlpha(hex(0x0c2418), 0.6));
+    for (double k : {0.35, 0.6, 0.85}) {
+        cairo_move_to(cr, -k, 0.3 - k * 0.5);
+        cairo_curve_to(cr, -k * 0.5, -0.6, k * 0.5, -0.6, k, 0.3 - k * 0.5);
+    }
+    cairo_stroke(cr);
+    ellipse(cr, 0, 0.05, 0.3, 0.4);
+    sphereGradient(cr, 0, 0.05, 0.4, hex(0x8fe0b0), hex(0x123a28));
+    cairo_fill(cr);
+    const double beat = pulse(phase);
+    ellipseGlow(cr, 0, 0.05, 0.28 + 0.06 * beat, 0.3 + 0.06 * beat, withAlpha(bio, 0.4 + 0.5 * beat));
+    for (int i = 0; i < 8; ++i) {  // lights round the rim chase one another
+        const double a = M_PI * (0.1 + 0.8 * i / 7.0);
+        ellipseGlow(cr, -std::cos(a) * 0.8, -std::sin(a) * 0.55 + 0.25, 0.06, 0.05,
+                    withAlpha(bio, 0.25 + 0.75 * pulse(phase, -i / 8.0)));
+    }
+}
+
+void pirateFighter(cairo_t* cr, double phase) {
+    const Rgba rust = hex(0xa8643a), plate = hex(0x7a7670);
+    engine(cr, 0, 0.9, 0.25, 0.1, hex(0xffa040), 0.7 + 0.3 * pulse(phase * 2));
+    mirroredPath(cr, {{0.3, 0.1}, {0.98, 0.5}, {0.95, 0.72}, {0.3, 0.6}});
+    hullFill(cr, rust);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x2a1a10), 2);
+    mirroredPath(cr, {{0, -1}, {0.22, -0.6}, {0.35, 0.2}, {0.3, 0.85}, {0.1, 0.92}});
+    hullFill(cr, plate, -0.35, 0.35);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x2a1a10), 2);
+    // mismatched patches and rivets
+    polygonPath(cr, {{-0.25, -0.1}, {0.05, -0.2}, {0.1, 0.15}, {-0.28, 0.2}});
+    setColor(cr, withAlpha(rust, 0.9));
+    cairo_fill(cr);
+    polygonPath(cr, {{0.05, 0.3}, {0.3, 0.35}, {0.26, 0.6}, {0.02, 0.55}});
+    setColor(cr, hex(0x5a6a5a));
+    cairo_fill(cr);
+    ellipse(cr, 0, -0.5, 0.1, 0.14);
+    setColor(cr, hex(0xffcf6a));
+    cairo_fill(cr);
+    ellipseGlow(cr, 0, 0.7, 0.2, 0.1, withAlpha(hex(0xff3020), phase < 0.5 ? 0.9 : 0.2));
+}
+
+void pirateMissleFighter(cairo_t* cr, double phase) {
+    const Rgba rust = hex(0x9a5a30), plate = hex(0x6e6a64);
+    for (double x : {-0.2, 0.2}) engine(cr, x, 0.92, 0.14, 0.08, hex(0xffa040), 0.7 + 0.3 * pulse(phase * 2, x));
+    mirroredPath(cr, {{0.25, -0.2}, {0.98, 0.15}, {0.98, 0.45}, {0.25, 0.55}});
+    hullFill(cr, plate);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x22180e), 2);
+    // missile racks under each wing
+    for (double x : {-0.8, -0.6, 0.6, 0.8}) {
+        roundedRect(cr, x - 0.06, -0.15, 0.12, 0.6, 0.05);
+        setColor(cr, hex(0xd8d2c0));
+        cairo_fill(cr);
+        polygonPath(cr, {{x - 0.06, -0.15}, {x, -0.3}, {x + 0.06, -0.15}});
+        setColor(cr, hex(0xd04030));
+        cairo_fill(cr);
+    }
+    mirroredPath(cr, {{0, -0.98}, {0.2, -0.6}, {0.3, 0.2}, {0.28, 0.88}, {0.1, 0.94}});
+    hullFill(cr, rust, -0.3, 0.3);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x22180e), 2);
+    ellipse(cr, 0, -0.45, 0.09, 0.14);
+    setColor(cr, hex(0xffcf6a));
+    cairo_fill(cr);
+    const double armed = pulse(phase);
+    for (double x : {-0.7, 0.7}) ellipseGlow(cr, x, 0.5, 0.08, 0.05, withAlpha(hex(0xff3020), armed));
+}
+
+void pirateDestroyer(cairo_t* cr, double phase) {
+    const Rgba rust = hex(0x8a4a2a), plate = hex(0x686460);
+    for (double x : {-0.4, 0.0, 0.4}) engine(cr, x, 0.93, 0.15, 0.05, hex(0xffa040), 0.65 + 0.35 * pulse(phase, x));
+    mirroredPath(cr, {{0, -1}, {0.35, -0.8}, {0.55, -0.4}, {0.95, -0.1}, {0.95, 0.3}, {0.6, 0.4},
+                      {0.6, 0.88}, {0.2, 0.92}});
+    hullFill(cr, plate);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x1c140c), 3);
+    Rng rng(404);
+    for (int i = 0; i < 16; ++i) {  // welded-on plates
+        const double x = rng.range(-0.55, 0.4), y = rng.range(-0.7, 0.8);
+        polygonPath(cr, {{x, y}, {x + rng.range(0.1, 0.25), y + rng.range(-0.03, 0.03)},
+                         {x + rng.range(0.1, 0.25), y + rng.range(0.06, 0.12)}, {x, y + 0.1}});
+        setColor(cr, withAlpha(i % 3 ? rust : hex(0x4a5a4a), 0.85));
+        cairo_fill_preserve(cr);
+        outline(cr, withAlpha(hex(0x1c140c), 0.6), 1);
+    }
+    // the bridge and a row of blinking lights
+    roundedRect(cr, -0.15, -0.55, 0.3, 0.25, 0.05);
+    setColor(cr, hex(0x3a3430));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        ellipse(cr, -0.08 + i * 0.08, -0.5, 0.025, 0.02);
+        setColor(cr, hex(0xffcf6a));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const bool on = static_cast<int>(phase * 10) % 5 == i;
+        ellipseGlow(cr, 0, -0.2 + i * 0.2, 0.08, 0.04, withAlpha(hex(0xff3020), on ? 1.0 : 0.2));
+    }
+}
+
+// Spinning three-bladed rotor, turned by the phase.
+void rotor(cairo_t* cr, double x, double y, double rx, double ry, double angle, const Rgba& c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    circle(cr, 0, 0, 1);
+    setColor(cr, withAlpha(hex(0x1a0a2a), 0.8));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, angle + i * 2 * M_PI / 3);
+        polygonPath(cr, {{0, -0.15}, {0.95, -0.3}, {0.95, 0.05}, {0, 0.15}});
+        setColor(cr, withAlpha(c, 0.8));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    glow(cr, 0, 0, 0.5, withAlpha(hex(0xffe0ff), 0.8));
+    cairo_restore(cr);
+}
+
+void takataka(cairo_t* cr, double phase, bool large) {
+    const Rgba shell = hex(0x6a3a9a), gold = hex(0xe0b040);
+    engine(cr, 0, 0.85, 0.12, 0.14, hex(0xd070ff), 0.7 + 0.3 * pulse(phase));
+    // a broad boomerang wing
+    mirroredPath(cr, large ? std::vector<Pt>{{0, -0.95}, {0.4, -0.6}, {0.98, 0.1}, {0.95, 0.6},
+                                             {0.6, 0.5}, {0.25, 0.85}, {0, 0.7}}
+                           : std::vector<Pt>{{0, -0.9}, {0.5, -0.35}, {0.98, 0.3}, {0.9, 0.7},
+                                             {0.45, 0.35}, {0.15, 0.8}, {0, 0.6}});
+    hullFill(cr, shell);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x1a0a2a), 2);
+    lineWidth(cr, 2);
+    setColor(cr, withAlpha(gold, 0.8));
+    mirroredPath(cr, {{0, -0.6}, {0.45, -0.15}, {0.85, 0.35}, {0.8, 0.42}, {0.4, -0.05}, {0, -0.45}});
+    cairo_fill(cr);
+    // a carapace dome in the middle
+    ellipse(cr, 0, 0.0, 0.13, 0.55);
+    sphereGradient(cr, 0, 0, 0.5, hex(0xc890f0), hex(0x2a0a4a));
+    cairo_fill(cr);
+    const double angle = phase * 2 * M_PI / 3;  // one blade step per loop
+    const double rx = large ? 0.12 : 0.1, ry = large ? 0.22 : 0.26;
+    rotor(cr, -0.6, 0.2, rx, ry, angle, gold);
+    rotor(cr, 0.6, 0.2, rx, ry, -angle, gold);
+    if (large) {
+        rotor(cr, -0.3, 0.45, rx * 0.8, ry * 0.8, -angle, gold);
+        rotor(cr, 0.3, 0.45, rx * 0.8, ry * 0.8, angle, gold);
+    }
+    ellipseGlow(cr, 0, -0.35, 0.06, 0.14, withAlpha(hex(0xff90ff), 0.5 + 0.5 * pulse(phase, 0.25)));
+}
+
+void antHive(cairo_t* cr, double phase) {
+    const Rgba chitin = hex(0x6a3a12), amber = hex(0xffb030);
+    circle(cr, 0, 0, 0.96);
+    sphereGradient(cr, 0, 0, 0.96, hex(0xb06a28), hex(0x1e0e04));
+    cairo_fill(cr);
+    // rings of cells that turn slowly round the core
+    for (int ring = 1; ring <= 3; ++ring) {
+        const int cells = 6 * ring;
+        const double radius = ring * 0.27;
+        const double turn = (ring % 2 ? 1 : -1) * phase * 2 * M_PI / cells;
+        for (int i = 0; i < cells; ++i) {
+            const double a = turn + i * 2 * M_PI / cells;
+            const double x = std::cos(a) * radius, y = std::sin(a) * radius, s = 0.1;
+            std::vector<Pt> hexagon;
+            for (int k = 0; k < 6; ++k)
+                hexagon.push_back({x + std::cos(k * M_PI / 3 + a) * s, y + std::sin(k * M_PI / 3 + a) * s});
+            polygonPath(cr, hexagon);
+            setColor(cr, scaled(chitin, 0.9));
+            cairo_fill_preserve(cr);
+            outline(cr, hex(0x1a0a02), 2);
+            const double lit = pulse(phase, (i + ring) * 0.13);
+            glow(cr, x, y, s * 0.9, withAlpha(amber, 0.25 + 0.6 * lit));
+        }
+    }
+    const double beat = pulse(phase);
+    glow(cr, 0, 0, 0.22 + 0.05 * beat, withAlpha(hex(0xffe080), 0.6 + 0.4 * beat));
+    circle(cr, 0, 0, 0.96);
+    outline(cr, hex(0x2a1404), 3);
+}
+
+void humanDestroyer(cairo_t* cr, double phase) {
+    const Rgba grey = hex(0x8a94a2), blue = hex(0x5aa0ff);
+    for (double x : {-0.55, -0.2, 0.2, 0.55}) engine(cr, x, 0.9, 0.1, 0.08, blue, 0.7 + 0.3 * pulse(phase, x));
+    // broad hammerhead hull
+    mirroredPath(cr, {{0, -0.98}, {0.55, -0.95}, {0.98, -0.7}, {0.98, -0.45}, {0.45, -0.35},
+                      {0.4, 0.3}, {0.75, 0.5}, {0.75, 0.85}, {0.1, 0.88}});
+    hullFill(cr, grey);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x1a2028), 3);
+    lineWidth(cr, 2);
+    setColor(cr, withAlpha(hex(0x2a3240), 0.8));
+    for (double y : {-0.6, -0.2, 0.1, 0.4, 0.65}) {
+        cairo_move_to(cr, -0.38, y);
+        cairo_line_to(cr, 0.38, y);
+    }
+    cairo_move_to(cr, -0.9, -0.6);
+    cairo_line_to(cr, 0.9, -0.6);
+    cairo_stroke(cr);
+    roundedRect(cr, -0.12, -0.1, 0.24, 0.3, 0.04);
+    setColor(cr, hex(0x3a4452));
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        ellipse(cr, -0.06 + i * 0.04, -0.05, 0.012, 0.015);
+        setColor(cr, hex(0xbfe0ff));
+        cairo_fill(cr);
+    }
+    const int chase = static_cast<int>(phase * 10) % 5;
+    for (int i = 0; i < 5; ++i) {
+        const double x = -0.9 + i * 0.1;
+        ellipseGlow(cr, x, -0.78, 0.03, 0.04, withAlpha(blue, i == chase ? 1 : 0.25));
+        ellipseGlow(cr, -x, -0.78, 0.03, 0.04, withAlpha(blue, i == chase ? 1 : 0.25));
+    }
+}
+
+void turret(cairo_t* cr, const Rgba& base, int barrels, double barrelLength, double barrelWidth,
+            bool organic) {
+    // barrels point up from the mount
+    for (int i = 0; i < barrels; ++i) {
+        const double x = barrels == 1 ? 0 : (i - (barrels - 1) / 2.0) * barrelWidth * 2.2;
+        roundedRect(cr, x - barrelWidth / 2, -0.98, barrelWidth, barrelLength, barrelWidth * 0.3);
+        hullFill(cr, scaled(base, 0.9), x - barrelWidth / 2, x + barrelWidth / 2);
+        cairo_fill_preserve(cr);
+        outline(cr, hex(0x101010), 1.5);
+    }
+    if (organic)
+        ellipse(cr, 0, 0.35, 0.9, 0.6);
+    else
+        circle(cr, 0, 0.35, 0.62);
+    sphereGradient(cr, 0, 0.35, 0.8, mix(base, hex(0xffffff), 0.3), scaled(base, 0.3));
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x101010), 2);
+    glow(cr, 0, 0.35, 0.2, withAlpha(organic ? hex(0xffc040) : hex(0xff6040), 0.8));
+}
+
+}  // namespace
+
+namespace art {
+
+void ship(cairo_t* cr, const std::string& kind, double w, double h, double phase) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    if (kind == "pcShip") pcShip(cr, phase, false);
+    else if (kind == "llaxonFighter") llaxonFighter(cr, phase);
+    else if (kind == "llaxonDestroyer") llaxonDestroyer(cr, phase);
+    else if (kind == "pirateFighter") pirateFighter(cr, phase);
+    else if (kind == "pirateMissleFighter") pirateMissleFighter(cr, phase);
+    else if (kind == "pirateDestroyer") pirateDestroyer(cr, phase);
+    else if (kind == "takatakaFighter") takataka(cr, phase, false);
+    else if (kind == "takatakaLargeFighter") takataka(cr, phase, true);
+    else if (kind == "antHive") antHive(cr, phase);
+    else if (kind == "humanDestroyer") humanDestroyer(cr, phase);
+    cairo_restore(cr);
+}
+
+}  // namespace art
+
+namespace {
+
+// The frame size of each ship's body frames, so that icons keep the body's proportions.
+const std::map<std::string, std::pair<int, int>>& bodySizes() {
+    static const std::map<std::string, std::pair<int, int>> sizes = {
+        {"llaxonFighter", {304, 572}},       {"llaxonDestroyer", {500, 529}},
+        {"pirateFighter", {141, 300}},       {"pirateMissleFighter", {295, 383}},
+        {"pirateDestroyer", {400, 649}},     {"takatakaFighter", {400, 161}},
+        {"takatakaLargeFighter", {407, 230}}, {"antHive", {497, 500}},
+        {"humanDestroyer", {650, 496}}};
+    return sizes;
+}
+
+void icon(const FrameCanvas& c, const std::string& kind) {
+    cairo_t* cr = c.cr;
+    const double s = c.width, r = s * 0.47;
+    circle(cr, s / 2, s / 2, r);
+    sphereGradient(cr, s / 2, s / 2, r, hex(0x1a3a4a), hex(0x050a10));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, s * 0.02);
+    setColor(cr, withAlpha(art::kAccent, 0.8));
+    cairo_stroke(cr);
+    const auto [bw, bh] = bodySizes().at(kind);
+    const double fit = s * 0.68 / std::max(bw, bh);
+    cairo_save(cr);
+    cairo_translate(cr, (s - bw * fit) / 2, (s - bh * fit) / 2);
+    art::ship(cr, kind, bw * fit, bh * fit, 0.0);
+    cairo_restore(cr);
+}
+
+void turretFrame(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, c.width / 2.0, c.height / 2.0);
+    cairo_scale(cr, c.width / 2.0, c.height / 2.0);
+    const std::string& n = c.name;
+    if (n == "llaxonDestroyerTurret") turret(cr, hex(0x3f8f6a), 1, 1.2, 0.3, true);
+    else if (n == "pirateDestroyerTurret") turret(cr, hex(0x8a6a50), 2, 0.9, 0.18, false);
+    else if (n == "antHiveTurret") turret(cr, hex(0x9a5a20), 1, 0.8, 0.28, true);
+    else if (n == "humanDestroyerFrontTurret") turret(cr, hex(0x8a94a2), 2, 1.1, 0.2, false);
+    else if (n == "humanDestroyerRearTurret") turret(cr, hex(0x7a8494), 1, 1.0, 0.32, false);
+    else turret(cr, hex(0x9aa4b2), 3, 0.9, 0.12, false);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void paintShips(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    const std::string& n = c.name;
+    if (n == "pcShip" || n == "pcShipNoOutline") {
+        cairo_save(cr);
+        cairo_translate(cr, c.width / 2.0, c.height / 2.0);
+        cairo_scale(cr, c.width / 2.0 * 0.96, c.height / 2.0 * 0.96);
+        pcShip(cr, 0.25, n == "pcShip");
+        cairo_restore(cr);
+    } else if (isRun(n, "pcShipForBattle")) {
+        art::ship(cr, "pcShip", c.width, c.height, (trailingNumber(n) - 1) / 20.0);
+    } else if (n.size() > 4 && n.compare(n.size() - 4, 4, "Icon") == 0) {
+        icon(c, n.substr(0, n.size() - 4));
+    } else if (n.find("Turret") != std::string::npos) {
+        turretFrame(c);
+    } else {
+        const std::string kind = n.substr(0, n.find_last_not_of("0123456789") + 1);
+        art::ship(cr, kind, c.width, c.height, (trailingNumber(n) - 1) / 10.0);
+    }
+}
+
+}  // namespace assetgen

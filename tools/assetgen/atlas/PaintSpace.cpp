@@ -1,0 +1,346 @@
+// Space itself: star-field and dust tiles, nebula backdrops, stars and planets.
+#include <cmath>
+#include <map>
+
+#include "atlas/Art.h"
+#include "atlas/Painters.h"
+
+namespace assetgen {
+
+using namespace draw;
+
+namespace {
+
+double lattice01(double a, double b, std::uint32_t seed) {
+    return noise2(a * 17.0 + 0.5, b * 17.0 + 0.5, seed + 999);
+}
+
+enum class Surface { Rock, Desert, Ice, Gas, Ocean, Forest, Lava, Toxic, Hive, Debris };
+
+struct PlanetStyle {
+    Surface surface;
+    std::uint32_t low, high;  // colour ramp of the surface
+    std::uint32_t air;        // rim tint of the atmosphere
+    bool rings = false;
+};
+
+const std::map<std::string, PlanetStyle>& planetStyles() {
+    static const std::map<std::string, PlanetStyle> styles = {
+        {"alya1", {Surface::Rock, 0x5a2a1c, 0xc8794a, 0xff9a6a}},
+        {"alya2", {Surface::Ice, 0x6d8fb0, 0xeef6ff, 0xbfe4ff}},
+        {"antares1", {Surface::Gas, 0x8a3a12, 0xf0b070, 0xffc080, true}},
+        {"antares2", {Surface::Desert, 0x8a5a2a, 0xe8c088, 0xffd8a0}},
+        {"antares3", {Surface::Rock, 0x3a3a40, 0x9a98a0, 0xb0b8c8}},
+        {"antares4", {Surface::Ice, 0x4a78a8, 0xd8ecff, 0x9fd0ff}},
+        {"artemis1", {Surface::Gas, 0x1f5a6a, 0x9fe0d8, 0xa0fff0, true}},
+        {"artemis1-1", {Surface::Ocean, 0x0e3a7a, 0x4a9a4a, 0x8fc8ff}},
+        {"castor1After", {Surface::Lava, 0x1a0c08, 0xff6a1a, 0xff7a3a}},
+        {"castor1Before", {Surface::Ocean, 0x10407a, 0x5a8a3a, 0x9fd0ff}},
+        {"chara1", {Surface::Desert, 0x7a4a3a, 0xd8a888, 0xffc8a8}},
+        {"chara2", {Surface::Gas, 0x3a2a6a, 0xc0a0f0, 0xd0b0ff, true}},
+        {"chara2_1", {Surface::Ice, 0x7a8a9a, 0xe0e8f0, 0xc0d0e0}},
+        {"chara3", {Surface::Rock, 0x4a3a2a, 0xa08a6a, 0xc0a888}},
+        {"cursa1", {Surface::Toxic, 0x2a2a28, 0x8a8a70, 0x9aff6a}},
+        {"cursa2", {Surface::Rock, 0x3a2a20, 0x9a7050, 0xb09080}},
+        {"debris1", {Surface::Debris, 0x3a3530, 0x9a8a78, 0x000000}},
+        {"debris2", {Surface::Debris, 0x34383e, 0x8a94a0, 0x000000}},
+        {"heron1", {Surface::Gas, 0x1a3a8a, 0x90c0ff, 0xa0c8ff}},
+        {"heron2", {Surface::Rock, 0x4a2a3a, 0xb07890, 0xd0a0c0}},
+        {"heron5", {Surface::Ice, 0x5a7a8a, 0xf0fbff, 0xd0f0ff}},
+        {"hive", {Surface::Hive, 0x4a2a08, 0xe8a030, 0xffc060}},
+        {"hydra1", {Surface::Ocean, 0x1a1040, 0x5a3a7a, 0xb08aff}},
+        {"lepus", {Surface::Forest, 0x1a4a2a, 0x8ac06a, 0xb0ffd0}},
+        {"lilepus", {Surface::Rock, 0x4a5a48, 0xa8b8a0, 0xc8e0c0}},
+        {"peach", {Surface::Gas, 0xb86a4a, 0xffd0b0, 0xffd8c0}},
+        {"pollux1", {Surface::Lava, 0x2a1008, 0xff8a2a, 0xff9a4a}},
+        {"pollux2", {Surface::Rock, 0x40403a, 0xa09a88, 0xc0c0b0}},
+        {"pollux3", {Surface::Gas, 0x8a6a1a, 0xf8e090, 0xfff0a0, true}},
+        {"pollux4", {Surface::Ice, 0x5a6a8a, 0xe8f0ff, 0xc8d8ff}},
+        {"pollux5", {Surface::Desert, 0x7a3a1a, 0xe09a5a, 0xffb080}},
+        {"pollux6", {Surface::Ocean, 0x0a2a5a, 0x6a7a3a, 0x90b8ff}},
+        {"syrma1", {Surface::Gas, 0x2a4a3a, 0xb0e0a0, 0xc0ffc0}},
+        {"syrma2", {Surface::Ocean, 0x0a3a6a, 0x7a9a5a, 0xa0d0ff}},
+        {"syrma3", {Surface::Rock, 0x3a2a2a, 0xa08070, 0xc0a090}},
+        {"syrma4", {Surface::Ice, 0x6a8a9a, 0xf0f8ff, 0xd8f0ff}},
+        {"syrma5", {Surface::Desert, 0x6a4a2a, 0xd8b080, 0xf0d0a0}},
+        {"theGrove", {Surface::Forest, 0x0e3a1a, 0x5aa04a, 0xa0ffc0}},
+        {"vulpecula1", {Surface::Rock, 0x5a1a10, 0xd0603a, 0xff8060}},
+        {"vulpecula2", {Surface::Gas, 0x8a4a1a, 0xf0c080, 0xffd090, true}},
+        {"vulpecula3", {Surface::Ice, 0x5a7aa0, 0xe0f0ff, 0xb0d8ff}},
+        {"vulpecula4", {Surface::Toxic, 0x2a3a1a, 0x9ab04a, 0xd0ff5a}},
+        {"vulpecula5", {Surface::Desert, 0x6a3a2a, 0xe8a878, 0xffc0a0}},
+    };
+    return styles;
+}
+
+// Colour of the surface at the unit normal (x, y, z).
+Rgba surfaceColour(const PlanetStyle& s, double x, double y, double z, std::uint32_t seed) {
+    const Rgba low = hex(s.low), high = hex(s.high);
+    const double n = fbm3(x * 2.2 + 11, y * 2.2 + 7, z * 2.2 + 3, 6, seed);
+    switch (s.surface) {
+        case Surface::Gas: {
+            const double turbulence = fbm3(x * 3, y * 6, z * 3, 4, seed + 9);
+            const double band = 0.5 + 0.5 * std::sin((y * 7 + turbulence * 2.2) * M_PI * 0.9);
+            Rgba c = mix(low, high, 0.25 + 0.6 * band);
+            const double storm = smoothstep(0.06, 0.0, std::hypot(x - 0.35, (y - 0.3) * 1.6));
+            return mix(c, hex(0xfff4e8), storm * 0.6);
+        }
+        case Surface::Ocean:
+        case Surface::Forest: {
+            const double land = smoothstep(0.47, 0.53, n);
+            const Rgba sea = s.surface == Surface::Ocean ? low : scaled(low, 0.8);
+            const Rgba ground = mix(scaled(high, 0.7), high, fbm3(x * 6, y * 6, z * 6, 3, seed + 3));
+            Rgba c = s.surface == Surface::Ocean ? mix(sea, ground, land)
+                                                  : mix(scaled(low, 1.2), ground, smoothstep(0.35, 0.7, n));
+            const double ice = smoothstep(0.82, 0.9, std::abs(y) + n * 0.1);
+            c = mix(c, hex(0xf4f8ff), ice);
+            const double cloud = smoothstep(0.55, 0.75, fbm3(x * 3 + 5, y * 5, z * 3, 5, seed + 21));
+            return mix(c, hex(0xffffff), cloud * 0.85);
+        }
+        case Surface::Ice: {
+            Rgba c = mix(low, high, smoothstep(0.3, 0.7, n));
+            const double crack = smoothstep(0.02, 0.0, std::abs(fbm3(x * 4, y * 4, z * 4, 4, seed + 5) - 0.5));
+            return mix(c, scaled(low, 0.7), crack * 0.8);
+        }
+        case Surface::Lava: {
+            Rgba c = mix(low, scaled(low, 2.5), n);
+            const double vein = smoothstep(0.035, 0.0, std::abs(fbm3(x * 3, y * 3, z * 3, 5, seed + 5) - 0.5));
+            c = mix(c, high, vein);
+            return mix(c, hex(0xffe080), vein * vein * 0.5);
+        }
+        case Surface::Toxic: {
+            Rgba c = mix(low, high, smoothstep(0.3, 0.75, n));
+            const double glowSpot = smoothstep(0.66, 0.72, fbm3(x * 5, y * 5, z * 5, 3, seed + 8));
+            return mix(c, hex(s.air), glowSpot);
+        }
+        case Surface::Hive: {
+            // Honeycomb over latitude and longitude.
+            const double u = std::atan2(x, z) * 4.0, v = std::asin(std::clamp(y, -1.0, 1.0)) * 4.0;
+            const double q = u * 2 / 3, rr = (-u / 3 + std::sqrt(3.0) / 3 * v);
+            double rx = std::round(q), rz = std::round(rr), ry = std::round(-q - rr);
+            const double dx = std::abs(rx - q), dz = std::abs(rz - rr), dy = std::abs(ry + q + rr);
+            if (dx > dy && dx > dz) rx = -ry - rz;
+            else if (dy <= dz) rz = -rx - ry;
+            const double edge = std::max(std::abs(q - rx), std::max(std::abs(rr - rz), std::abs(q + rr - rx - rz)));
+            const double wall = smoothstep(0.38, 0.48, edge);
+            const double cell = lattice01(rx, rz, seed);
+            Rgba c = mix(scaled(high, 0.6 + 0.5 * cell), low, wall);
+            return mix(c, hex(0xfff0a0), (1 - wall) * smoothstep(0.85, 1, cell) * 0.6);
+        }
+        case Surface::Desert: {
+            const double dune = 0.5 + 0.5 * std::sin((y * 10 + n * 4) * M_PI);
+            return mix(low, high, 0.3 + 0.5 * n + 0.2 * dune);
+        }
+        case Surface::Rock:
+        case Surface::Debris:
+        default: {
+            Rgba c = mix(low, high, smoothstep(0.25, 0.75, n));
+            const double crater = fbm3(x * 8, y * 8, z * 8, 2, seed + 4);
+            return scaled(c, 0.8 + 0.4 * smoothstep(0.45, 0.7, crater));
+        }
+    }
+}
+
+void debrisField(cairo_t* cr, const PlanetStyle& s, double x, double y, double r, std::uint32_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < 34; ++i) {
+        const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform()) * r * 0.9;
+        const double px = x + std::cos(a) * d, py = y + std::sin(a) * d * 0.7;
+        const double pr = r * rng.range(0.03, 0.14) * (1.2 - d / r);
+        std::vector<Pt> rock;
+        for (int k = 0; k < 7; ++k) {
+            const double b = k * 2 * M_PI / 7, kr = pr * rng.range(0.7, 1.1);
+            rock.push_back({px + std::cos(b) * kr, py + std::sin(b) * kr});
+        }
+        polygonPath(cr, rock);
+        sphereGradient(cr, px, py, pr, hex(s.high), scaled(hex(s.low), 0.4));
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+namespace art {
+
+void planet(cairo_t* cr, const std::string& style, double x, double y, double r) {
+    const auto found = planetStyles().find(style);
+    const PlanetStyle& s = found != planetStyles().end() ? found->second : planetStyles().at("alya1");
+    const auto seed = static_cast<std::uint32_t>(hashName(style));
+    if (s.surface == Surface::Debris) {
+        debrisField(cr, s, x, y, r, seed);
+        return;
+    }
+    const double ringTilt = 0.28;
+    auto ring = [&](bool front) {
+        if (!s.rings) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, x - r * 2.5, front ? y : y - r * 2, r * 5, r * 2);
+        cairo_clip(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -0.25);
+        cairo_scale(cr, 1, ringTilt);
+        for (int i = 0; i < 5; ++i) {
+            cairo_set_line_width(cr, r * (0.07 + 0.02 * (i % 2)));
+            setColor(cr, withAlpha(mix(hex(s.high), hex(0xffffff), 0.3), 0.25 + 0.1 * (i % 3)));
+            circle(cr, 0, 0, r * (1.3 + 0.1 * i));
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    };
+    ring(false);
+    glow(cr, x, y, r * 1.18, withAlpha(hex(s.air), 0.35));
+    const int size = static_cast<int>(std::ceil(r * 2)) + 2;
+    cairo_surface_t* disc = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    const double c0 = size / 2.0;
+    const double lx = -0.55, ly = -0.45, lz = 0.70;  // light from the upper left
+    fillPixels(disc, [&](int px, int py) {
+        const double dx = (px + 0.5 - c0) / r, dy = (py + 0.5 - c0) / r;
+        const double d2 = dx * dx + dy * dy;
+        const double edge = clamp01((1 - std::sqrt(d2)) * r + 0.5);
+        if (edge <= 0) return Rgba{0, 0, 0, 0};
+        const double nz = std::sqrt(std::max(0.0, 1 - d2));
+        const double light = std::max(0.0, dx * lx + dy * ly + nz * lz);
+        Rgba c = surfaceColour(s, dx, dy, nz, seed);
+        const bool emissive = s.surface == Surface::Lava;
+        const double shade = 0.06 + 0.94 * std::pow(light, 0.8);
+        Rgba lit = emissive ? mix(scaled(c, shade), c, 0.35) : scaled(c, shade);
+        const double rim = std::pow(1 - nz, 2.5) * (0.25 + light);
+        lit = mix(lit, hex(s.air), clamp01(rim * 0.8));
+        lit.a = edge;
+        return lit;
+    });
+    cairo_set_source_surface(cr, disc, x - c0, y - c0);
+    cairo_paint(cr);
+    cairo_surface_destroy(disc);
+    ring(true);
+}
+
+void star(cairo_t* cr, double x, double y, double r, const Rgba& colour, std::uint32_t seed) {
+    glow(cr, x, y, r * 3.2, withAlpha(colour, 0.45));
+    glow(cr, x, y, r * 1.7, withAlpha(mix(colour, hex(0xffffff), 0.3), 0.7));
+    Rng rng(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 4; ++i) {  // soft flare rays
+        const double a = i * M_PI / 4 + 0.3;
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, r * 0.5, x, y, r * 3);
+        cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.5);
+        cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+        cairo_set_source(cr, p);
+        cairo_set_line_width(cr, r * (i % 2 ? 0.05 : 0.09));
+        cairo_move_to(cr, x - std::cos(a) * r * 3, y - std::sin(a) * r * 3);
+        cairo_line_to(cr, x + std::cos(a) * r * 3, y + std::sin(a) * r * 3);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.15, y - r * 0.15, 0, x, y, r);
+    const Rgba core = mix(colour, hex(0xffffff), 0.8), rim = scaled(colour, 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 0, core.r, core.g, core.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, colour.r, colour.g, colour.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, rim.r, rim.g, rim.b, 1);
+    cairo_set_source(cr, p);
+    circle(cr, x, y, r);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (int i = 0; i < 60; ++i) {  // granulation
+        const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform()) * r * 0.92;
+        circle(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.03, 0.09));
+        setColor(cr, withAlpha(rng.uniform() < 0.5 ? hex(0xffffff) : scaled(colour, 0.7), 0.18));
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace art
+
+namespace {
+
+// Transparent tiles: the star field over whatever lies beneath, wrapping at the edges.
+void starTile(const FrameCanvas& c, int index) {
+    cairo_t* cr = c.cr;
+    const auto seed = static_cast<std::uint32_t>(700 + index);
+    fillPixels(c.surface, [&](int x, int y) {  // a faint haze, tileable with period 4 cells
+        const double v = fbm2(x * 4.0 / c.width, y * 4.0 / c.height, 4, seed, 4, 4);
+        const double a = smoothstep(0.55, 0.8, v) * 0.12;
+        return Rgba{0.35, 0.45, 0.9, a};
+    });
+    starField(cr, c.width, c.height, 260 + 40 * index, 880 + index, true, 1.7);
+}
+
+void dustTile(const FrameCanvas& c, int index) {
+    const auto seed = static_cast<std::uint32_t>(1700 + index);
+    fillPixels(c.surface, [&](int x, int y) {
+        const double v = fbm2(x * 5.0 / c.width, y * 5.0 / c.height, 5, seed, 5, 5);
+        const double a = smoothstep(0.5, 0.85, v) * 0.28;
+        return Rgba{0.75, 0.7, 0.62, a};
+    });
+    Rng rng(seed);
+    for (int i = 0; i < 90; ++i) {  // drifting motes
+        const double x = rng.range(0, c.width), y = rng.range(0, c.height), r = rng.range(0.6, 1.8);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                circle(c.cr, x + dx * c.width, y + dy * c.height, r);
+                setColor(c.cr, withAlpha(hex(0xd8d0c0), rng.range(0.2, 0.5)));
+                cairo_fill(c.cr);
+            }
+    }
+}
+
+void grid(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, withAlpha(art::kAccent, 0.35));
+    for (int x = 0; x <= c.width; x += 40) {
+        cairo_move_to(cr, x + 0.75, 0);
+        cairo_line_to(cr, x + 0.75, c.height);
+    }
+    for (int y = 0; y <= c.height; y += 40) {
+        cairo_move_to(cr, 0, y + 0.75);
+        cairo_line_to(cr, c.width, y + 0.75);
+    }
+    cairo_stroke(cr);
+}
+
+Rgba starColour(const std::string& name) {
+    if (name == "blueStar") return hex(0x7fb0ff);
+    if (name == "orangeStar") return hex(0xff9a3a);
+    if (name == "redStar") return hex(0xff4a30);
+    if (name == "whiteStar") return hex(0xf0f4ff);
+    return hex(0xffd84a);
+}
+
+struct FieldLook {
+    std::uint32_t base, cloudA, cloudB;
+    double density;
+};
+
+void battleField(const FrameCanvas& c, int index) {
+    static const FieldLook looks[] = {
+        {0x02040a, 0x173a6e, 0x4a1a5e, 0.95}, {0x04030a, 0x5a1f3a, 0x1f4a6a, 0.9},
+        {0x020806, 0x0f4a44, 0x3a5a1a, 0.85}, {0x07040a, 0x5a3a1a, 0x3a1a6a, 0.9},
+        {0x03030a, 0x2a2a7a, 0x7a2a4a, 1.0}};
+    const FieldLook& look = looks[(index - 1) % 5];
+    nebula(c.surface, 3100 + index, hex(look.base), hex(look.cloudA), hex(look.cloudB), look.density);
+}
+
+}  // namespace
+
+void paintSpace(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    const std::string& n = c.name;
+    if (isRun(n, "stars"))
+        starTile(c, trailingNumber(n));
+    else if (isRun(n, "dust"))
+        dustTile(c, trailingNumber(n));
+    else if (n == "starmapBackground")
+        nebula(c.surface, 4401, hex(0x02030a), hex(0x102a5a), hex(0x3a1450), 0.8);
+    else if (n == "grid")
+        grid(c);
+    else if (isRun(n, "generic"))
+        battleField(c, trailingNumber(n));
+    else if (n.size() > 4 && n.compare(n.size() - 4, 4, "Star") == 0)
+        art::star(cr, c.width / 2.0, c.height / 2.0, c.width * 0.16, starColour(n),
+                  static_cast<std::uint32_t>(hashName(n)));
+    else
+        art::planet(cr, n, c.width / 2.0, c.height / 2.0, c.width * 0.4);
+}
+
+}  // namespace assetgen

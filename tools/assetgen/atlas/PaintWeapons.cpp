@@ -1,0 +1,213 @@
+// Shots, explosions, sparks, the shield flash, shock-wave rings and the exhaust dot.
+#include <cmath>
+#include <map>
+
+#include "atlas/Art.h"
+#include "atlas/Painters.h"
+
+namespace assetgen {
+
+using namespace draw;
+
+namespace {
+
+// A beam bolt: a bright capsule with a coloured halo, its core shimmering with the phase.
+void beam(const FrameCanvas& c, const Rgba& colour, double phase, bool twin) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height;
+    ellipseGlow(cr, w / 2, h / 2, w * 0.5, h * 0.5, withAlpha(colour, 0.55));
+    const double shimmer = 0.8 + 0.2 * std::sin(phase * 2 * M_PI);
+    for (double x : twin ? std::vector<double>{w * 0.32, w * 0.68} : std::vector<double>{w / 2}) {
+        const double bw = w * (twin ? 0.12 : 0.2) * shimmer;
+        roundedRect(cr, x - bw, h * 0.08, bw * 2, h * 0.84, bw);
+        setColor(cr, withAlpha(mix(colour, hex(0xffffff), 0.4), 0.9));
+        cairo_fill(cr);
+        roundedRect(cr, x - bw * 0.45, h * 0.12, bw * 0.9, h * 0.76, bw * 0.45);
+        setColor(cr, hex(0xffffff));
+        cairo_fill(cr);
+    }
+}
+
+// A torpedo: a glowing warhead with spikes that turn and a short flare behind it.
+void torpedo(const FrameCanvas& c, const Rgba& colour, double phase, int spikes) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height, cx = w / 2, cy = h * 0.4, r = std::min(w, h) * 0.2;
+    ellipseGlow(cr, cx, h * 0.7, w * 0.22, h * 0.3, withAlpha(colour, 0.5));
+    glow(cr, cx, cy, std::min(w, h) * 0.5, withAlpha(colour, 0.7));
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, phase * 2 * M_PI / spikes);
+    setColor(cr, withAlpha(mix(colour, hex(0xffffff), 0.5), 0.85));
+    for (int i = 0; i < spikes; ++i) {
+        const double a = i * 2 * M_PI / spikes;
+        polygonPath(cr, {{std::cos(a - 0.25) * r, std::sin(a - 0.25) * r},
+                         {std::cos(a) * r * 2.3, std::sin(a) * r * 2.3},
+                         {std::cos(a + 0.25) * r, std::sin(a + 0.25) * r}});
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    glow(cr, cx, cy, r * 1.3, hex(0xffffff));
+}
+
+void venom(const FrameCanvas& c, double phase) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height;
+    const Rgba green = hex(0x8aff3a);
+    glow(cr, w / 2, h * 0.45, w * 0.5, withAlpha(green, 0.5));
+    Rng rng(61);
+    for (int i = 0; i < 6; ++i) {  // droplets that wobble round the blob
+        const double a = i * M_PI / 3 + phase * 2 * M_PI / 3;
+        const double d = w * (0.22 + 0.04 * std::sin(phase * 2 * M_PI + i));
+        circle(cr, w / 2 + std::cos(a) * d, h * 0.45 + std::sin(a) * d, w * rng.range(0.06, 0.1));
+        setColor(cr, withAlpha(hex(0xc8ff6a), 0.85));
+        cairo_fill(cr);
+    }
+    const double squash = 0.06 * std::sin(phase * 4 * M_PI);
+    ellipse(cr, w / 2, h * 0.45, w * (0.24 + squash), h * (0.26 - squash));
+    sphereGradient(cr, w / 2, h * 0.45, w * 0.26, hex(0xeaffb0), hex(0x2a8a10));
+    cairo_fill(cr);
+    ellipseGlow(cr, w / 2, h * 0.8, w * 0.08, h * 0.15, withAlpha(green, 0.7));
+}
+
+void plasmaBall(const FrameCanvas& c, const Rgba& colour, double phase) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height, r = std::min(w, h) * 0.48;
+    glow(cr, w / 2, h / 2, r, withAlpha(colour, 0.8));
+    Rng rng(88);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 7; ++i) {  // crackling arcs
+        double a = rng.range(0, 2 * M_PI) + phase * 2 * M_PI * (i % 2 ? 1 : -1);
+        cairo_move_to(cr, w / 2, h / 2);
+        for (int k = 1; k <= 4; ++k) {
+            a += rng.range(-0.5, 0.5);
+            cairo_line_to(cr, w / 2 + std::cos(a) * r * 0.2 * k, h / 2 + std::sin(a) * r * 0.2 * k);
+        }
+        cairo_set_line_width(cr, std::max(1.0, r * 0.03));
+        setColor(cr, withAlpha(mix(colour, hex(0xffffff), 0.6), 0.8));
+        cairo_stroke(cr);
+    }
+    glow(cr, w / 2, h / 2, r * 0.35 * (0.9 + 0.1 * std::sin(phase * 2 * M_PI)), hex(0xffffff));
+}
+
+void cannon(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height;
+    ellipseGlow(cr, w / 2, h / 2, w * 0.5, h * 0.5, withAlpha(hex(0xffc040), 0.5));
+    ellipse(cr, w / 2, h * 0.45, w * 0.14, h * 0.32);
+    verticalGradient(cr, h * 0.13, h * 0.77, hex(0xffffff), withAlpha(hex(0xff9020), 0.3));
+    cairo_fill(cr);
+}
+
+void hitSpark(const FrameCanvas& c, int frame) {
+    cairo_t* cr = c.cr;
+    const double s = c.width, t = (frame - 1) / 8.0;
+    glow(cr, s / 2, s / 2, s * (0.2 + 0.3 * t), withAlpha(hex(0xffe0a0), 1 - t));
+    Rng rng(17);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 10; ++i) {
+        const double a = rng.range(0, 2 * M_PI), speed = rng.range(0.25, 0.48) * s;
+        const double d1 = speed * (0.2 + 0.8 * t), d0 = d1 * 0.55;
+        cairo_set_line_width(cr, s * 0.035 * (1 - t * 0.6));
+        setColor(cr, withAlpha(mix(hex(0xffffff), hex(0xff8020), t), 1 - t * 0.85));
+        cairo_move_to(cr, s / 2 + std::cos(a) * d0, s / 2 + std::sin(a) * d0);
+        cairo_line_to(cr, s / 2 + std::cos(a) * d1, s / 2 + std::sin(a) * d1);
+        cairo_stroke(cr);
+    }
+}
+
+void shieldHit(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    const double s = c.width, r = s * 0.47;
+    cairo_pattern_t* p = cairo_pattern_create_radial(s / 2, s / 2, r * 0.55, s / 2, s / 2, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.3, 0.8, 1, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, 0.3, 0.8, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 0.95, 0.7, 0.95, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.95, 1, 0.0);
+    cairo_set_source(cr, p);
+    circle(cr, s / 2, s / 2, r);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, 1.2);
+    setColor(cr, withAlpha(hex(0xbff4ff), 0.35));
+    for (int i = 0; i < 6; ++i) {  // a hexagonal lattice shimmer
+        cairo_save(cr);
+        cairo_translate(cr, s / 2, s / 2);
+        cairo_scale(cr, std::cos(i * M_PI / 6) * 0.95, 1);
+        circle(cr, 0, 0, r * 0.95);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    }
+}
+
+void shockwave(const FrameCanvas& c, bool thin) {
+    cairo_t* cr = c.cr;
+    const double s = c.width, r = s * 0.44;
+    const double inner = thin ? 0.88 : 0.6;
+    cairo_pattern_t* p = cairo_pattern_create_radial(s / 2, s / 2, r * inner, s / 2, s / 2, r * 1.1);
+    const Rgba col = thin ? hex(0xbfe8ff) : hex(0xffc890);
+    cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, col.r, col.g, col.b, thin ? 0.95 : 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, 1, 1, 1, thin ? 1.0 : 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0);
+    cairo_set_source(cr, p);
+    circle(cr, s / 2, s / 2, r * 1.1);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+struct ShotLook {
+    enum Kind { Beam, TwinBeam, Torpedo, Plasma } kind;
+    std::uint32_t colour;
+    int spikes;
+};
+
+const std::map<std::string, ShotLook>& shotLooks() {
+    static const std::map<std::string, ShotLook> looks = {
+        {"laserBeam", {ShotLook::Beam, 0xff3a3a, 0}},
+        {"ionBeam", {ShotLook::Beam, 0x5aa8ff, 0}},
+        {"llaxonFighter", {ShotLook::Beam, 0x8aff5a, 0}},
+        {"takatakaFighter", {ShotLook::Beam, 0xe070ff, 0}},
+        {"pirateDestroyer", {ShotLook::TwinBeam, 0xffa030, 0}},
+        {"nuclearTorpedo", {ShotLook::Torpedo, 0xffd040, 4}},
+        {"fissionTorpedo", {ShotLook::Torpedo, 0x40ff9a, 5}},
+        {"antimatterTorpedo", {ShotLook::Torpedo, 0xc060ff, 6}},
+        {"plasmaCannon", {ShotLook::Plasma, 0x40e0ff, 0}},
+        {"takatakaLargeFighter", {ShotLook::Plasma, 0xd050ff, 0}},
+        {"humanDestroyerFront", {ShotLook::Plasma, 0x5a8aff, 0}},
+        {"humanDestroyerRear", {ShotLook::Plasma, 0xff6a3a, 0}}};
+    return looks;
+}
+
+}  // namespace
+
+void paintWeapons(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    const std::string& n = c.name;
+    const std::string base = n.substr(0, n.find_last_not_of("0123456789") + 1);
+    const double phase = (trailingNumber(n) - 1) / 10.0;
+    if (n == "greyDot") {
+        glow(cr, c.width / 2.0, c.height / 2.0, c.width / 2.0, hex(0xb0b4bc));
+    } else if (n == "cannon") {
+        cannon(c);
+    } else if (base == "explode_") {
+        art::explosion(cr, c.width / 2.0, c.height / 2.0, c.width * 0.42, trailingNumber(n) / 19.0, 2024);
+    } else if (base == "hit") {
+        hitSpark(c, trailingNumber(n));
+    } else if (n == "shieldHit") {
+        shieldHit(c);
+    } else if (n == "shockwave1" || n == "shockwave2") {
+        shockwave(c, n == "shockwave1");
+    } else if (base == "antVenom") {
+        venom(c, phase);
+    } else if (const auto look = shotLooks().find(base); look != shotLooks().end()) {
+        const Rgba colour = hex(look->second.colour);
+        switch (look->second.kind) {
+            case ShotLook::Beam: beam(c, colour, phase, false); break;
+            case ShotLook::TwinBeam: beam(c, colour, phase, true); break;
+            case ShotLook::Torpedo: torpedo(c, colour, phase, look->second.spikes); break;
+            case ShotLook::Plasma: plasmaBall(c, colour, phase); break;
+        }
+    }
+}
+
+}  // namespace assetgen

@@ -1,0 +1,53 @@
+#pragma once
+// A track described as a score: key, tempo, chord progression, a theme and a form, played by a
+// small band (lead, pad, bass, arpeggio, drums). renderTrack turns it into stereo audio.
+#include <cstdint>
+
+#include "audio/Dsp.h"
+#include "audio/Instruments.h"
+
+namespace assetgen::audio {
+
+enum class Mode { Major, Minor, Dorian, Phrygian, Lydian, Mixolydian, HarmonicMinor, PhrygianDominant };
+enum class BassStyle { Sustain, RootFifth, Pulse, Walking, Waltz };
+enum class ArpStyle { None, Up, UpDown, Broken };
+enum class Groove { None, Brushes, Pop, Driving, March, Tribal, Waltz, Bossa, Clicks, Jig, Ominous };
+
+struct TrackDesc {
+    const char* name;
+    int tonic;          // MIDI note of the key's tonic near middle C (60)
+    Mode mode;
+    double bpm;
+    int beatsPerBar;    // 3 or 4
+    // One chord per bar, as the scale degree of its root (1 = tonic), e.g. "1 6 4 5".
+    const char* chords;
+    // The theme: "degree:beats" tokens, degree 1 the tonic, 8 the tonic an octave up, 0 the
+    // seventh below; a trailing # or b raises or lowers it a semitone; "r:beats" is a rest.
+    // Bar lines "|" are for the reader only. The theme repeats to fill a section.
+    const char* theme;
+    // Sections, one pass of the progression each: I intro (no lead, no drums; the first half of
+    // a progression longer than four bars), A theme,
+    // a quiet theme (no drums, no arpeggio), B variation of the theme, O two-bar ending.
+    const char* form;
+    Instrument lead;
+    int leadOctave;     // octaves above the tonic for the lead
+    Instrument pad;
+    Instrument bass;
+    BassStyle bassStyle;
+    Instrument arp;
+    ArpStyle arpStyle;
+    Groove groove;
+    double reverb;      // reverb send, 0 to 1
+    double room;        // reverb size, 0 to 1
+    bool sevenths;      // four-note chords
+    bool loops;         // the end runs seamlessly into the start
+    uint32_t seed;
+};
+
+// Seconds of music the form describes, without the ending's tail.
+double trackSeconds(const TrackDesc& track);
+
+// The whole track, mastered: seamless when it loops, else with its tail and a short fade.
+StereoBuffer renderTrack(const TrackDesc& track);
+
+}  // namespace assetgen::audio
