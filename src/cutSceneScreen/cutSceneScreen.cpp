@@ -1,0 +1,50 @@
+#include "cutSceneScreen/cutSceneScreen.h"
+
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Prop.h"
+#include "engine/QuadDeck.h"
+#include "engine/TextBox.h"
+#include "fonts.h"
+#include "frontController.h"
+#include "globals.h"
+#include "screenUtil.h"
+
+CutSceneScreen::CutSceneScreen() : Screen(std::string(frontController::CUT_SCENE_SCREEN)) {}
+
+std::shared_ptr<engine::Layer> CutSceneScreen::layer() const {
+    const auto found = layers.find("layer");
+    return found == layers.end() ? nullptr : found->second;
+}
+
+void CutSceneScreen::display() {
+    sceneComplete = false;
+    sceneWidth = 700;
+    sceneHeight = 400;
+    captionIndex = 1;
+
+    const auto screenLayer = addLayer("layer", addFullScreenViewport("viewport"));
+
+    if (gfxQuads) {
+        const int index = sceneIndex ? frameIndex(names, *sceneIndex) : 0;
+        if (index == 0) engine::logError("cut scene image missing: " + sceneIndex.value_or("(none)"));
+        gfxQuads->setRect(index, -sceneWidth / 2, -sceneHeight / 2, sceneWidth / 2, sceneHeight / 2);
+        auto scene = std::make_shared<engine::Prop>(gfxQuads, index);
+        scene->setLoc(0, 50);
+        screenLayer->insert(scene);
+        props["sceneProp"] = scene;
+    }
+
+    const std::string* first = captions.at(1);
+    props["captionProp"] = screenUtil::addTextBox(
+        *screenLayer, 0, -200, SCREEN_UNITS_X, 25, fonts::grStylusFont, engine::HAlign::Centre,
+        engine::VAlign::Top, 25, 1, 1, 1, 1, first ? *first : std::string());
+
+    installInput();
+}
+
+CutSceneScreen* cutSceneScreen() {
+    return screens::findAs<CutSceneScreen>(frontController::CUT_SCENE_SCREEN);
+}
+
+void installCutSceneScreen() { screens::install(std::make_shared<CutSceneScreen>()); }

@@ -1,0 +1,43 @@
+#pragma once
+// The cut-scene screen: one scene of a cut scene, an optional still and one caption at a time.
+// Each release anywhere shows the next caption; the release after the last caption sets
+// sceneComplete, which the running cut scene polls before it dispatches the next scene.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "collections.h"
+#include "screens.h"
+#include "texturePack.h"
+
+namespace engine {
+class QuadDeck;
+}
+
+struct CutSceneScreen : Screen {
+    CutSceneScreen();
+
+    // Inputs, set by the cut scene before each dispatch and kept by destroy.
+    std::shared_ptr<engine::QuadDeck> gfxQuads;  // the image set's deck; null for captions only
+    FrameNamesPtr names;                          // its frame names
+    std::optional<std::string> sceneIndex;        // the frame of the scene image
+    util::ArrayList<std::string> captions;        // one or more
+
+    // Output: false from each display until the release after the last caption.
+    bool sceneComplete = false;
+    std::size_t captionIndex = 1;  // the caption shown, from 1
+    double sceneWidth = 700;
+    double sceneHeight = 400;
+
+    void display() override;
+    // A release shows the next caption or completes the scene (cutSceneSc.cpp).
+    void clickCallback(bool down) override;
+
+    // The screen's one layer while it is displayed, else null.
+    std::shared_ptr<engine::Layer> layer() const;
+};
+
+// The cut-scene screen's entry of `screens`; null before installCutSceneScreen.
+CutSceneScreen* cutSceneScreen();
+// The module load: puts the cut-scene screen in `screens`.
+void installCutSceneScreen();

@@ -1,0 +1,72 @@
+#include "model/cutScenes.h"
+
+#include <tuple>
+
+#include "atlases.h"
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "engine/Log.h"
+#include "frontController.h"
+#include "screenUtil.h"
+#include "textureUtil.h"
+
+namespace model::cutScenes {
+
+namespace {
+
+// The deck and frame names that an image set publishes.
+std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> imageSetAtlas(std::string_view set) {
+    if (set == textureUtil::INTRO) return {introGfxQuads, introNames};
+    if (set == textureUtil::TUTORIAL) return {tutorialGfxQuads, tutorialNames};
+    if (set == textureUtil::OUTRO) return {outroGfxQuads, outroNames};
+    engine::logError("not an image set for cut scenes: " + std::string(set));
+    return {};
+}
+
+engine::Task<> play(CutSceneDefinition definition) {
+    CutSceneScreen* found = cutSceneScreen();
+    if (!found) {
+        complete = true;
+        co_return;
+    }
+    CutSceneScreen& screen = *found;  // screen entries live from start-up to the end
+    if (definition.imageSet) {
+        textureUtil::loadTextures(*definition.imageSet);
+        std::tie(screen.gfxQuads, screen.names) = imageSetAtlas(*definition.imageSet);
+    } else {
+        screen.gfxQuads = nullptr;
+        screen.names = nullptr;
+    }
+    for (std::size_t i = 0; i < definition.scenes.size(); ++i) {
+        const Scene& scene = definition.scenes[i];
+        screen.sceneIndex = definition.imageSet ? scene.image : std::nullopt;
+        screen.captions = util::getArrayList<std::string>();
+        for (const std::string& caption : scene.captions) screen.captions.add(caption);
+        frontController::dispatch(frontController::CUT_SCENE_SCREEN);
+        co_await engine::waitUntil([&screen] { return screen.sceneComplete; });
+        if (definition.fadeBetweenScenes && i + 1 < definition.scenes.size())
+            co_await screenUtil::fadeScreen(screen.layer(), 3);
+    }
+    if (definition.imageSet) textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    complete = true;
+}
+
+}  // namespace
+
+engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::string cutScene) {
+    const CutScene* found = cutScenes.find(cutScene);
+    if (!found) co_return;
+    const CutScene start = *found;
+    if (layerToFade) co_await screenUtil::fadeScreen(std::move(layerToFade), 3);
+    start();
+    co_await engine::waitUntil([] { return complete; });
+}
+
+void registerDefinition(CutSceneDefinition definition) {
+    std::string id = definition.id;
+    cutScenes.add(id, [id, definition = std::move(definition)] {
+        complete = false;
+        engine::spawn(play(definition), "cutScene " + id);
+    });
+}
+
+}  // namespace model::cutScenes

@@ -1,0 +1,27 @@
+#include "dialogScreen/dialogScreen.h"
+#include "engine/Log.h"
+#include "frontController.h"
+#include "gameState.h"
+#include "model/dialog.h"
+#include "screenUtil.h"
+
+namespace model::dialog {
+
+engine::Task<> startDialog(std::string id) {
+    if (!dialogs.contains(id)) {
+        engine::logError("unknown dialog id: " + id);
+        co_return;
+    }
+    gameState.dialog = id;
+    frontController::dispatch(frontController::DIALOG_SCREEN);
+    co_await engine::waitUntil([] {
+        const DialogScreen* screen = dialogScreen();
+        return !screen || !screen->dialog || screen->dialog->isDialogComplete();
+    });
+    co_await screenUtil::wait(2);
+    const DialogScreen* screen = dialogScreen();
+    if (const auto layer = screen ? screen->layer() : nullptr)
+        co_await screenUtil::fadeScreen(layer, 2);
+}
+
+}  // namespace model::dialog

@@ -1,0 +1,129 @@
+#pragma once
+// Boots the story screens headless at a fixed step, with the non-combat textures and the font
+// loaded, and drives them the way a player does: taps at the centre of a named option row, taps
+// anywhere, frames stepped one by one. Registries are restored after each test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "dialogScreen/dialogScreen.h"
+#include "engine/App.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/Input.h"
+#include "engine/Layer.h"
+#include "engine/Prop.h"
+#include "engine/RenderList.h"
+#include "engine/Tasks.h"
+#include "engine/TextBox.h"
+#include "fonts.h"
+#include "frontController.h"
+#include "gameState.h"
+#include "globals.h"
+#include "model/registries.h"
+#include "screens.h"
+#include "textureUtil.h"
+
+namespace storytest {
+
+class StoryScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
+        app_ = std::make_unique<engine::App>(engine::headlessConfig());
+        engine::useSilentAudio();
+        setScreenMetrics(app_->width(), app_->height());
+        setInterfaceColors();
+        fonts::load();
+        textureUtil::loadPermTextures();
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+        screens::createEntries();
+        installDialogScreen();
+        installCutSceneScreen();
+        frontController::load();
+        newGameState();
+    }
+
+    void TearDown() override {
+        engine::dropAllTasks();
+        engine::input().reset();
+        engine::renderList().clear();
+        model::dialog::dialogs = dialogsBefore_;
+        model::encounter::triggeredEncounters = encountersBefore_;
+        model::cutScenes::cutScenes = cutScenesBefore_;
+        model::cutScenes::complete = false;
+        screens::createEntries();
+        app_.reset();
+    }
+
+    void step(int frames = 1) { app_->step(frames); }
+
+    // Steps frames until `done` holds; false when it still does not after `limit` frames.
+    template <class Condition>
+    bool stepUntil(Condition done, int limit = 1000) {
+        for (int i = 0; i < limit && !done(); ++i) step();
+        return done();
+    }
+
+    // A press and a release at a window point, each delivered in a frame of its own.
+    void tapAt(double x, double y) {
+        engine::input().injectPointerMove(x, y);
+        engine::input().injectButton(true);
+        step();
+        engine::input().injectButton(false);
+        step();
+    }
+    void tapAnywhere() { tapAt(app_->width() / 2.0, app_->height() / 2.0); }
+
+    // The window point at the centre of the dialog screen's row that lists option `name`.
+    std::optional<engine::Vec2> optionCentre(const std::string& name) const {
+        DialogScreen* screen = dialogScreen();
+        auto* buttons = screen ? screen->buttonList("optionsButtonList") : nullptr;
+        const auto area = buttons ? std::dynamic_pointer_cast<engine::TextBox>(buttons->hitArea(name))
+                                  : nullptr;
+        if (!area || !screen->layer()) return std::nullopt;
+        const engine::Rect r = area->worldRect();
+        return screen->layer()->worldToWindow((r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2);
+    }
+
+    // Taps the option row named `name`; fails the test when the screen does not list it.
+    void pressOption(const std::string& name) {
+        const auto centre = optionCentre(name);
+        ASSERT_TRUE(centre) << "the dialog screen lists no option " << name;
+        tapAt(centre->x, centre->y);
+    }
+
+    // The names of the options the dialog screen lists, top to bottom.
+    std::vector<std::string> listedOptions() const {
+        std::vector<std::string> names;
+        if (DialogScreen* screen = dialogScreen())
+            if (auto* buttons = screen->buttonList("optionsButtonList"))
+                for (const auto& button : buttons->buttons) names.push_back(button.name);
+        return names;
+    }
+
+    int visibleRows() const {
+        int visible = 0;
+        if (DialogScreen* screen = dialogScreen())
+            for (const auto& row : screen->optionRows) visible += row->isVisible() ? 1 : 0;
+        return visible;
+    }
+
+    std::string npcLine() const {
+        DialogScreen* screen = dialogScreen();
+        const auto line = screen ? screen->prop<engine::TextBox>("npcDialogText") : nullptr;
+        return line ? line->string() : std::string();
+    }
+
+    std::unique_ptr<engine::App> app_;
+
+private:
+    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
+    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
+        model::encounter::triggeredEncounters;
+    model::Registry<model::cutScenes::CutScene> cutScenesBefore_ = model::cutScenes::cutScenes;
+};
+
+}  // namespace storytest
