@@ -49,7 +49,7 @@ void fillBanner(Screen& screen, Banner& banner, const std::string& title,
     if (options.button != BannerButton::none) {
         banner.buttonList = &screen.addButtonList(options.buttonListName, banner.bannerLayer);
     }
-    if (options.starBackground) {
+    if (options.starBackground && banner.screenLayer) {
         auto background = sharedFrameProp("starBackground.png", 0, 0);
         banner.screenLayer->insert(background);
         screen.props["backgroundProp"] = background;
@@ -82,15 +82,26 @@ void fillBanner(Screen& screen, Banner& banner, const std::string& title,
     layer.insert(ruleProp(at.ruleY));
 }
 
+// The banner layout's places, at the top of a whole-window layer.
+Placement bannerPlacement() {
+    const double top = SCREEN_UNITS_Y / 2.0;
+    return Placement{top - 35, top - 60, 70, top - 60, 70, top - 67};
+}
+
 }  // namespace
 
 Banner buildBanner(Screen& screen, const std::string& title, const BannerOptions& options) {
     Banner banner;
     banner.screenLayer = screen.addLayer("screenLayer", screen.addFullScreenViewport("screenViewport"));
     banner.bannerLayer = screen.addLayer("bannerLayer", screen.addFullScreenViewport("bannerViewport"));
-    const double top = SCREEN_UNITS_Y / 2.0;
-    fillBanner(screen, banner, title, options,
-               Placement{top - 35, top - 60, 70, top - 60, 70, top - 67});
+    fillBanner(screen, banner, title, options, bannerPlacement());
+    return banner;
+}
+
+Banner buildBannerOver(Screen& screen, const std::string& title, const BannerOptions& options) {
+    Banner banner;
+    banner.bannerLayer = screen.addLayer("bannerLayer", screen.addFullScreenViewport("bannerViewport"));
+    fillBanner(screen, banner, title, options, bannerPlacement());
     return banner;
 }
 

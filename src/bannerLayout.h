@@ -58,6 +58,11 @@ struct Banner {
 // optionsButtonPressedProp) and backgroundProp in the screen's props.
 Banner buildBanner(Screen& screen, const std::string& title, const BannerOptions& options = {});
 
+// The banner layout's banner alone: bannerViewport and bannerLayer over the whole window, pushed
+// after the layers the screen has made itself (the star map's field layers), then filled as by
+// buildBanner. There is no screen layer, so no star background either.
+Banner buildBannerOver(Screen& screen, const std::string& title, const BannerOptions& options = {});
+
 // The strip layout: bannerViewport (the top 72 pixels, SCREEN_UNITS_X x 72 units) and its layer
 // first, then screenViewport (the rest, SCREEN_UNITS_X x (SCREEN_UNITS_Y - 72) units).
 Banner buildStrip(Screen& screen, const std::string& title, const BannerOptions& options = {});

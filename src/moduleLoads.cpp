@@ -3,6 +3,10 @@
 #include "battleScreen/battleScreen.h"
 #include "fonts.h"
 #include "frontController.h"
+#include "model/starMapLocationProps.h"
+#include "planetScreen/planetScreen.h"
+#include "solarSystemScreen/solarSystemScreen.h"
+#include "starMapScreen/starMapScreen.h"
 
 // The order is fixed. The collections come before every module that builds a list at load; the
 // build flags are set before frontController reads useFakeBattles. A module that registers a
@@ -13,6 +17,7 @@ void loadModules() {
 
     // The world model: starMapLocations, crew, pcEquipment, quests; then dialog, encounter and
     // cutScenes, which register every dialog, encounter and cut scene of the story.
+    model::starMapLocations::load();
 
     frontController::load();
 
@@ -20,6 +25,9 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
+    installStarMapScreen();
+    installSolarSystemScreen();
+    installPlanetScreen();
     battleScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.

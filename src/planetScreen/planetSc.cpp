@@ -1,0 +1,39 @@
+// The planet screen's input: the information text's drag, then the default routing of Screen
+// (bannerButtonList, then screenButtonList); nothing while the screen is in its transition.
+#include <algorithm>
+
+#include "engine/Layer.h"
+#include "engine/TextBox.h"
+#include "model/registries.h"
+#include "planetScreen/planetScreen.h"
+
+void PlanetScreen::pointerCallback(double x, double y) {
+    if (transition) return;
+    if (scrollingPlanetInfo) {
+        if (const auto text = information()) {
+            const double offset =
+                std::clamp(text->loc().y - (y - pointerY), 0.0, planetInfoMaxY);
+            text->setLoc(text->loc().x, offset);
+        }
+    }
+    Screen::pointerCallback(x, y);
+}
+
+void PlanetScreen::clickCallback(bool down) {
+    if (transition) return;
+    if (!down) scrollingPlanetInfo = false;
+    Screen::clickCallback(down);
+    if (!down || transition) return;
+    const auto text = information();
+    const engine::Vec2 world = layers.at("screenLayer")->windowToWorld(pointerX, pointerY);
+    if (text && text->contains(world.x, world.y)) scrollingPlanetInfo = true;
+}
+
+void PlanetScreen::onListClick(const std::string& list, const std::string& name) {
+    transition = true;
+    if (list == "bannerButtonList") {
+        startZoomOut();
+    } else {
+        model::encounter::getTriggeredEncounter(name);
+    }
+}
