@@ -1,10 +1,20 @@
 #include "moduleLoads.h"
 
 #include "battleScreen/battleScreen.h"
+#include "creditsScreen/creditsScreen.h"
+#include "crewDetailsScreen/crewDetailsScreen.h"
+#include "crewListScreen/crewListScreen.h"
 #include "fonts.h"
 #include "frontController.h"
+#include "loadConfirmScreen/loadConfirmScreen.h"
+#include "loadScreen/loadScreen.h"
+#include "loadoutScreen/loadoutScreen.h"
 #include "model/starMapLocationProps.h"
+#include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
+#include "quitConfirmScreen/quitConfirmScreen.h"
+#include "saveConfirmScreen/saveConfirmScreen.h"
+#include "saveScreen/saveScreen.h"
 #include "solarSystemScreen/solarSystemScreen.h"
 #include "starMapScreen/starMapScreen.h"
 
@@ -28,7 +38,17 @@ void loadModules() {
     installStarMapScreen();
     installSolarSystemScreen();
     installPlanetScreen();
+    installOptionsScreen();
+    installCrewListScreen();
+    installCrewDetailsScreen();
+    installLoadoutScreen();
     battleScreen::load();
+    installSaveScreen();
+    installSaveConfirmScreen();
+    installLoadScreen();
+    installLoadConfirmScreen();
+    installQuitConfirmScreen();
+    installCreditsScreen();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
 }
