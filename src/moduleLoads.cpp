@@ -4,6 +4,8 @@
 #include "creditsScreen/creditsScreen.h"
 #include "crewDetailsScreen/crewDetailsScreen.h"
 #include "crewListScreen/crewListScreen.h"
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "dialogScreen/dialogScreen.h"
 #include "fonts.h"
 #include "frontController.h"
 #include "loadConfirmScreen/loadConfirmScreen.h"
@@ -42,6 +44,8 @@ void loadModules() {
     installCrewListScreen();
     installCrewDetailsScreen();
     installLoadoutScreen();
+    dialogScreen::load();
+    cutSceneScreen::load();
     battleScreen::load();
     installSaveScreen();
     installSaveConfirmScreen();
