@@ -37,7 +37,11 @@ Leg planLeg(engine::Vec2 ship, engine::Vec2 destination, bool resumed, engine::R
         const auto checkDistance = double(random.intInRange(
             std::int64_t(std::floor(polar.r / 3)), std::int64_t(std::floor(2 * polar.r / 3))));
         const util::Point offset = util::polarToCartesian(checkDistance, polar.angle);
-        leg.checkPoint = engine::Vec2{ship.x + offset.x, ship.y + offset.y};
+        const engine::Vec2 checkPoint{ship.x + offset.x, ship.y + offset.y};
+        // A check point in the arrival square is never checked: a tap on the star the ship
+        // stands beside only enters that system, also beside a star too large for the ship to
+        // stand in its arrival square.
+        if (!withinSquare(checkPoint, destination)) leg.checkPoint = checkPoint;
     }
     return leg;
 }

@@ -29,7 +29,8 @@ struct Leg {
     double heading = 0;  // degrees, 0 up, counter-clockwise, in [0, 360)
     double seconds = 0;
     // A fresh trip's check point on the straight way, at a whole-number distance drawn from
-    // floor(distance / 3) to floor(2 x distance / 3); none for a resumed trip.
+    // floor(distance / 3) to floor(2 x distance / 3); none for a resumed trip, nor where the
+    // point lies in the destination's arrival square.
     std::optional<engine::Vec2> checkPoint;
 };
 
