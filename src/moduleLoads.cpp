@@ -37,22 +37,22 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
-    installStarMapScreen();
-    installSolarSystemScreen();
-    installPlanetScreen();
-    installOptionsScreen();
-    installCrewListScreen();
-    installCrewDetailsScreen();
-    installLoadoutScreen();
+    starMapScreen::load();
+    solarSystemScreen::load();
+    planetScreen::load();
+    optionsScreen::load();
+    crewListScreen::load();
+    crewDetailsScreen::load();
+    loadoutScreen::load();
     dialogScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
-    installSaveScreen();
-    installSaveConfirmScreen();
-    installLoadScreen();
-    installLoadConfirmScreen();
-    installQuitConfirmScreen();
-    installCreditsScreen();
+    saveScreen::load();
+    saveConfirmScreen::load();
+    loadScreen::load();
+    loadConfirmScreen::load();
+    quitConfirmScreen::load();
+    creditsScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::shared_ptr<CreditsScreen>& entry() {
+std::shared_ptr<CreditsScreen>& held() {
     static std::shared_ptr<CreditsScreen> screen;
     return screen;
 }
@@ -35,12 +35,16 @@ engine::Task<> showPromptAfterWait(std::shared_ptr<engine::Timer> timer, double 
 
 CreditsScreen::CreditsScreen() : Screen(std::string(frontController::CREDITS_SCREEN)) {}
 
-CreditsScreen* creditsScreen() { return entry().get(); }
+namespace creditsScreen {
 
-void installCreditsScreen() {
-    entry() = std::make_shared<CreditsScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<CreditsScreen>();
+    screens::install(held());
 }
+
+CreditsScreen* entry() { return held().get(); }
+
+}  // namespace creditsScreen
 
 void CreditsScreen::display() {
     token_.begin();

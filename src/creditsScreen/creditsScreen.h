@@ -27,6 +27,11 @@ private:
     DisplayToken token_;  // the wait task shows the prompt only while its display is shown
 };
 
-// The credits' entry of `screens`; null before installCreditsScreen.
-CreditsScreen* creditsScreen();
-void installCreditsScreen();
+namespace creditsScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+CreditsScreen* entry();
+
+}  // namespace creditsScreen

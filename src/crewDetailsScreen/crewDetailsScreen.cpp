@@ -17,7 +17,7 @@
 
 namespace {
 
-std::shared_ptr<CrewDetailsScreen>& entry() {
+std::shared_ptr<CrewDetailsScreen>& held() {
     static std::shared_ptr<CrewDetailsScreen> screen;
     return screen;
 }
@@ -36,12 +36,16 @@ std::string talkEncounterId(std::string_view crewId) {
 CrewDetailsScreen::CrewDetailsScreen()
     : Screen(std::string(frontController::CREW_DETAILS_SCREEN)) {}
 
-CrewDetailsScreen* crewDetailsScreen() { return entry().get(); }
+namespace crewDetailsScreen {
 
-void installCrewDetailsScreen() {
-    entry() = std::make_shared<CrewDetailsScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<CrewDetailsScreen>();
+    screens::install(held());
 }
+
+CrewDetailsScreen* entry() { return held().get(); }
+
+}  // namespace crewDetailsScreen
 
 void CrewDetailsScreen::display() {
     talkStarted = false;

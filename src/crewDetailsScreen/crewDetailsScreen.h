@@ -44,6 +44,11 @@ private:
     std::shared_ptr<engine::TextBox> background() const;
 };
 
-// The crew details' entry of `screens`; null before installCrewDetailsScreen.
-CrewDetailsScreen* crewDetailsScreen();
-void installCrewDetailsScreen();
+namespace crewDetailsScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+CrewDetailsScreen* entry();
+
+}  // namespace crewDetailsScreen

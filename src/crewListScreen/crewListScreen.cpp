@@ -12,7 +12,7 @@
 
 namespace {
 
-std::shared_ptr<CrewListScreen>& entry() {
+std::shared_ptr<CrewListScreen>& held() {
     static std::shared_ptr<CrewListScreen> screen;
     return screen;
 }
@@ -21,12 +21,16 @@ std::shared_ptr<CrewListScreen>& entry() {
 
 CrewListScreen::CrewListScreen() : Screen(std::string(frontController::CREW_LIST_SCREEN)) {}
 
-CrewListScreen* crewListScreen() { return entry().get(); }
+namespace crewListScreen {
 
-void installCrewListScreen() {
-    entry() = std::make_shared<CrewListScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<CrewListScreen>();
+    screens::install(held());
 }
+
+CrewListScreen* entry() { return held().get(); }
+
+}  // namespace crewListScreen
 
 void CrewListScreen::display() {
     // Other screens size the same frames differently.

@@ -17,6 +17,11 @@ protected:
     void onListClick(const std::string& list, const std::string& name) override;
 };
 
-// The crew list's entry of `screens`; null before installCrewListScreen.
-CrewListScreen* crewListScreen();
-void installCrewListScreen();
+namespace crewListScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+CrewListScreen* entry();
+
+}  // namespace crewListScreen

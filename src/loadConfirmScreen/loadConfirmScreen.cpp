@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<LoadConfirmScreen>& entry() {
+std::shared_ptr<LoadConfirmScreen>& held() {
     static std::shared_ptr<LoadConfirmScreen> screen;
     return screen;
 }
@@ -17,9 +17,13 @@ LoadConfirmScreen::LoadConfirmScreen()
     : ConfirmationScreen(std::string(frontController::LOAD_CONFIRM_SCREEN),
                          textLookup::loadConfirmScreen, Form::banner) {}
 
-LoadConfirmScreen* loadConfirmScreen() { return entry().get(); }
+namespace loadConfirmScreen {
 
-void installLoadConfirmScreen() {
-    entry() = std::make_shared<LoadConfirmScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<LoadConfirmScreen>();
+    screens::install(held());
 }
+
+LoadConfirmScreen* entry() { return held().get(); }
+
+}  // namespace loadConfirmScreen

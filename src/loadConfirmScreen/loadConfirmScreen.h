@@ -14,6 +14,11 @@ protected:
     void no() override;
 };
 
-// The load confirmation's entry of `screens`; null before installLoadConfirmScreen.
-LoadConfirmScreen* loadConfirmScreen();
-void installLoadConfirmScreen();
+namespace loadConfirmScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+LoadConfirmScreen* entry();
+
+}  // namespace loadConfirmScreen

@@ -11,6 +11,6 @@ void LoadScreen::back() {
 
 void LoadScreen::slotPressed(int slot) {
     if (status(slot) != saveUtil::SlotStatus::saved) return;
-    if (LoadConfirmScreen* confirm = loadConfirmScreen()) confirm->saveSlot = slot;
+    if (LoadConfirmScreen* confirm = loadConfirmScreen::entry()) confirm->saveSlot = slot;
     frontController::dispatch(frontController::LOAD_CONFIRM_SCREEN);
 }

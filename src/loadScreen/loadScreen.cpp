@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<LoadScreen>& entry() {
+std::shared_ptr<LoadScreen>& held() {
     static std::shared_ptr<LoadScreen> screen;
     return screen;
 }
@@ -16,9 +16,13 @@ std::shared_ptr<LoadScreen>& entry() {
 LoadScreen::LoadScreen()
     : SlotListScreen(std::string(frontController::LOAD_SCREEN), textLookup::loadScreen) {}
 
-LoadScreen* loadScreen() { return entry().get(); }
+namespace loadScreen {
 
-void installLoadScreen() {
-    entry() = std::make_shared<LoadScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<LoadScreen>();
+    screens::install(held());
 }
+
+LoadScreen* entry() { return held().get(); }
+
+}  // namespace loadScreen

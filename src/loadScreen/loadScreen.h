@@ -17,6 +17,11 @@ protected:
     void slotPressed(int slot) override;
 };
 
-// The load list's entry of `screens`; null before installLoadScreen.
-LoadScreen* loadScreen();
-void installLoadScreen();
+namespace loadScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+LoadScreen* entry();
+
+}  // namespace loadScreen

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::shared_ptr<LoadoutScreen>& entry() {
+std::shared_ptr<LoadoutScreen>& held() {
     static std::shared_ptr<LoadoutScreen> screen;
     return screen;
 }
@@ -45,12 +45,16 @@ std::shared_ptr<engine::TextBox> sideText(engine::Layer& layer, double y, const 
 
 LoadoutScreen::LoadoutScreen() : Screen(std::string(frontController::LOADOUT_SCREEN)) {}
 
-LoadoutScreen* loadoutScreen() { return entry().get(); }
+namespace loadoutScreen {
 
-void installLoadoutScreen() {
-    entry() = std::make_shared<LoadoutScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<LoadoutScreen>();
+    screens::install(held());
 }
+
+LoadoutScreen* entry() { return held().get(); }
+
+}  // namespace loadoutScreen
 
 void LoadoutScreen::display() {
     propGroups.clear();

@@ -51,6 +51,11 @@ private:
     void openSubMenu(const loadout::Kind& kind);
 };
 
-// The loadout's entry of `screens`; null before installLoadoutScreen.
-LoadoutScreen* loadoutScreen();
-void installLoadoutScreen();
+namespace loadoutScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+LoadoutScreen* entry();
+
+}  // namespace loadoutScreen

@@ -10,14 +10,14 @@ void OptionsScreen::onListClick(const std::string& /*list*/, const std::string& 
     if (name == "back") {
         dispatch(STAR_MAP_SCREEN);
     } else if (name == "loadout") {
-        if (LoadoutScreen* loadout = loadoutScreen()) loadout->callingScreen = OPTIONS_SCREEN;
+        if (LoadoutScreen* loadout = loadoutScreen::entry()) loadout->callingScreen = OPTIONS_SCREEN;
         dispatch(LOADOUT_SCREEN);
     } else if (name == "crew") {
         dispatch(CREW_LIST_SCREEN);
     } else if (name == "save") {
         dispatch(SAVE_SCREEN);
     } else if (name == "load") {
-        if (LoadScreen* load = loadScreen()) load->callingScreen = OPTIONS_SCREEN;
+        if (LoadScreen* load = loadScreen::entry()) load->callingScreen = OPTIONS_SCREEN;
         dispatch(LOAD_SCREEN);
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::shared_ptr<OptionsScreen>& entry() {
+std::shared_ptr<OptionsScreen>& held() {
     static std::shared_ptr<OptionsScreen> screen;
     return screen;
 }
@@ -21,12 +21,16 @@ constexpr double kButtonWidth = 200;
 
 OptionsScreen::OptionsScreen() : Screen(std::string(frontController::OPTIONS_SCREEN)) {}
 
-OptionsScreen* optionsScreen() { return entry().get(); }
+namespace optionsScreen {
 
-void installOptionsScreen() {
-    entry() = std::make_shared<OptionsScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<OptionsScreen>();
+    screens::install(held());
 }
+
+OptionsScreen* entry() { return held().get(); }
+
+}  // namespace optionsScreen
 
 void OptionsScreen::display() {
     const auto& texts = textLookup::optionsScreen;

@@ -17,7 +17,11 @@ protected:
     void onListClick(const std::string& list, const std::string& name) override;
 };
 
-// The menu's entry of `screens`; null before installOptionsScreen.
-OptionsScreen* optionsScreen();
-// The module load: puts the menu in `screens`.
-void installOptionsScreen();
+namespace optionsScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+OptionsScreen* entry();
+
+}  // namespace optionsScreen

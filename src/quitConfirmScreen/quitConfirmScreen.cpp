@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<QuitConfirmScreen>& entry() {
+std::shared_ptr<QuitConfirmScreen>& held() {
     static std::shared_ptr<QuitConfirmScreen> screen;
     return screen;
 }
@@ -17,9 +17,13 @@ QuitConfirmScreen::QuitConfirmScreen()
     : ConfirmationScreen(std::string(frontController::QUIT_CONFIRM_SCREEN),
                          textLookup::quitConfirmScreen, Form::strip) {}
 
-QuitConfirmScreen* quitConfirmScreen() { return entry().get(); }
+namespace quitConfirmScreen {
 
-void installQuitConfirmScreen() {
-    entry() = std::make_shared<QuitConfirmScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<QuitConfirmScreen>();
+    screens::install(held());
 }
+
+QuitConfirmScreen* entry() { return held().get(); }
+
+}  // namespace quitConfirmScreen

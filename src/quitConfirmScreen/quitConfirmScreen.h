@@ -11,6 +11,11 @@ protected:
     void no() override;
 };
 
-// The quit confirmation's entry of `screens`; null before installQuitConfirmScreen.
-QuitConfirmScreen* quitConfirmScreen();
-void installQuitConfirmScreen();
+namespace quitConfirmScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+QuitConfirmScreen* entry();
+
+}  // namespace quitConfirmScreen

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<SaveConfirmScreen>& entry() {
+std::shared_ptr<SaveConfirmScreen>& held() {
     static std::shared_ptr<SaveConfirmScreen> screen;
     return screen;
 }
@@ -17,9 +17,13 @@ SaveConfirmScreen::SaveConfirmScreen()
     : ConfirmationScreen(std::string(frontController::SAVE_CONFIRM_SCREEN),
                          textLookup::saveConfirmScreen, Form::banner) {}
 
-SaveConfirmScreen* saveConfirmScreen() { return entry().get(); }
+namespace saveConfirmScreen {
 
-void installSaveConfirmScreen() {
-    entry() = std::make_shared<SaveConfirmScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<SaveConfirmScreen>();
+    screens::install(held());
 }
+
+SaveConfirmScreen* entry() { return held().get(); }
+
+}  // namespace saveConfirmScreen

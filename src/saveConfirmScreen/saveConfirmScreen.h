@@ -14,6 +14,11 @@ protected:
     void no() override;
 };
 
-// The save confirmation's entry of `screens`; null before installSaveConfirmScreen.
-SaveConfirmScreen* saveConfirmScreen();
-void installSaveConfirmScreen();
+namespace saveConfirmScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+SaveConfirmScreen* entry();
+
+}  // namespace saveConfirmScreen

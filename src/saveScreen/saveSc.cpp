@@ -11,7 +11,7 @@ void SaveScreen::slotPressed(int slot) {
         saveInto(slot);
         return;
     }
-    if (SaveConfirmScreen* confirm = saveConfirmScreen()) confirm->saveSlot = slot;
+    if (SaveConfirmScreen* confirm = saveConfirmScreen::entry()) confirm->saveSlot = slot;
     frontController::dispatch(frontController::SAVE_CONFIRM_SCREEN);
 }
 
@@ -20,6 +20,6 @@ void SaveScreen::saveInto(int slot) {
         frontController::dispatch(frontController::STAR_MAP_SCREEN);
         return;
     }
-    if (SaveScreen* list = saveScreen()) list->failedSlot = slot;
+    if (SaveScreen* list = saveScreen::entry()) list->failedSlot = slot;
     frontController::dispatch(frontController::SAVE_SCREEN);
 }

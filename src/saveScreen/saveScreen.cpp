@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<SaveScreen>& entry() {
+std::shared_ptr<SaveScreen>& held() {
     static std::shared_ptr<SaveScreen> screen;
     return screen;
 }
@@ -16,12 +16,16 @@ std::shared_ptr<SaveScreen>& entry() {
 SaveScreen::SaveScreen()
     : SlotListScreen(std::string(frontController::SAVE_SCREEN), textLookup::saveScreen) {}
 
-SaveScreen* saveScreen() { return entry().get(); }
+namespace saveScreen {
 
-void installSaveScreen() {
-    entry() = std::make_shared<SaveScreen>();
-    screens::install(entry());
+void load() {
+    held() = std::make_shared<SaveScreen>();
+    screens::install(held());
 }
+
+SaveScreen* entry() { return held().get(); }
+
+}  // namespace saveScreen
 
 void SaveScreen::display() {
     failedShown_ = failedSlot;

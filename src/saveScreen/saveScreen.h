@@ -27,6 +27,11 @@ private:
     std::optional<int> failedShown_;  // failedSlot as this display found it
 };
 
-// The save list's entry of `screens`; null before installSaveScreen.
-SaveScreen* saveScreen();
-void installSaveScreen();
+namespace saveScreen {
+
+// The module load: puts the screen in `screens`.
+void load();
+// Its entry of `screens`; null before load.
+SaveScreen* entry();
+
+}  // namespace saveScreen

@@ -131,7 +131,7 @@ TEST_F(CrewScreens, TalkStartsTheMembersTalkAndFurtherPressesWaitForItsFirstDisp
     EXPECT_EQ(gameState.crewDetailsViewing, "oleg");
 
     game().step(10);  // the talk's dispatch rebuilds the details of the same member
-    EXPECT_FALSE(crewDetailsScreen()->talkStarted);
+    EXPECT_FALSE(crewDetailsScreen::entry()->talkStarted);
     EXPECT_TRUE(shows("bannerLayer", "Dvorkin, Oleg"));
     tap("talk");
     EXPECT_EQ(*talk.calls, 2);
@@ -149,7 +149,7 @@ TEST_F(CrewScreens, AnUnregisteredTalkIsLoggedAndTheScreenStaysUsable) {
 TEST_F(CrewScreens, TheBackgroundScrollsOnlyByADragBegunOnItWithinItsLimits) {
     gameState.crewDetailsViewing = "clarence";
     show(frontController::CREW_DETAILS_SCREEN);
-    CrewDetailsScreen& details = *crewDetailsScreen();
+    CrewDetailsScreen& details = *crewDetailsScreen::entry();
     engine::Layer& layer = *details.layers.at("screenLayer");
     const engine::Vec2 onText = layer.worldToWindow(190, 100);
     const engine::Vec2 onPortrait = layer.worldToWindow(-300, 95);
@@ -177,7 +177,7 @@ TEST_F(CrewScreens, TheBackgroundScrollsOnlyByADragBegunOnItWithinItsLimits) {
 class Loadout : public MenuScenario {
 protected:
     std::shared_ptr<engine::TextBox> row(const std::string& group, const std::string& name) {
-        auto& groups = loadoutScreen()->propGroups;
+        auto& groups = loadoutScreen::entry()->propGroups;
         const auto found = groups[group].find(name);
         return found == groups[group].end() ? nullptr : found->second;
     }
@@ -207,7 +207,7 @@ TEST_F(Loadout, AWeaponPickWithinTheBudgetIsStoredAndTheScreenRebuilt) {
     ASSERT_EQ(current(), "loadoutScreen");
 
     tap("weapon");
-    EXPECT_EQ(loadoutScreen()->selectedMenu, "weapons");
+    EXPECT_EQ(loadoutScreen::entry()->selectedMenu, "weapons");
     EXPECT_TRUE(visible("mainMenu", "weapon"));
     for (const char* other : {"engines", "computer", "shields"}) {
         EXPECT_FALSE(visible("mainMenu", other)) << other;
@@ -219,7 +219,7 @@ TEST_F(Loadout, AWeaponPickWithinTheBudgetIsStoredAndTheScreenRebuilt) {
     EXPECT_FALSE(visible("pcEngines", "enginesLevel1"));
 
     tapWorld("screenLayer", -100, 120);  // the engines row no longer responds
-    EXPECT_EQ(loadoutScreen()->selectedMenu, "weapons");
+    EXPECT_EQ(loadoutScreen::entry()->selectedMenu, "weapons");
     tapWorld("screenLayer", 350, 190 - 50 * 8);  // the coil gun is too costly
     EXPECT_EQ(gameState.pcShipEquippedWeapon, "nuclearTorpedoes");
 
@@ -232,7 +232,7 @@ TEST_F(Loadout, AWeaponPickWithinTheBudgetIsStoredAndTheScreenRebuilt) {
     tap("laserBeam");
     EXPECT_EQ(gameState.pcShipEquippedWeapon, "laserBeam");
     EXPECT_EQ(current(), "loadoutScreen");
-    EXPECT_FALSE(loadoutScreen()->selectedMenu);
+    EXPECT_FALSE(loadoutScreen::entry()->selectedMenu);
     EXPECT_EQ(row("mainMenu", "weapon")->string(), "Weapon: Laser Beam");
     EXPECT_EQ(text("energyText"), "Available Energy\n0/4");
 
@@ -242,7 +242,7 @@ TEST_F(Loadout, AWeaponPickWithinTheBudgetIsStoredAndTheScreenRebuilt) {
 
 TEST_F(Loadout, MoreEnergyOpensCostlierItemsAndBackReturnsToThePreBattleScreen) {
     gameState.shipTotalEnergy = 6;
-    loadoutScreen()->callingScreen = "loadoutScreen";
+    loadoutScreen::entry()->callingScreen = "loadoutScreen";
     show(frontController::LOADOUT_SCREEN);
     EXPECT_EQ(text("energyText"), "Available Energy\n2/6");
     tap("engines");
@@ -257,7 +257,7 @@ TEST_F(Loadout, OverBudgetTheSubMenuMayOfferNothingAndBackStillLeaves) {
     gameState.pcShipEquippedEngines = "enginesLevel3";
     gameState.pcShipEquippedComputer = "computerLevel3";
     gameState.pcShipEquippedShields = "shieldsLevel3";
-    loadoutScreen()->callingScreen = "optionsScreen";
+    loadoutScreen::entry()->callingScreen = "optionsScreen";
     show(frontController::LOADOUT_SCREEN);
     EXPECT_EQ(text("energyText"), "Available Energy\n-6/4");
     tap("weapon");
@@ -271,7 +271,7 @@ protected:
     bool promptShown() { return screen().prop<engine::TextBox>("touchProp")->isVisible(); }
     // Steps until the credits' timer reads `seconds`.
     void stepTo(double seconds) {
-        ASSERT_TRUE(game().stepUntil([&] { return creditsScreen()->creditsTimer->time() >= seconds; },
+        ASSERT_TRUE(game().stepUntil([&] { return creditsScreen::entry()->creditsTimer->time() >= seconds; },
                                      int(seconds * 60) + 5));
     }
     engine::Vec2 centre() { return screen().layers.at("screenLayer")->worldToWindow(0, 0); }

@@ -71,8 +71,8 @@ TEST_F(MenuScreens, EachButtonLeadsToItsScreenAndTheOpenedScreensComeBack) {
         tap("back");
         EXPECT_EQ(current(), "optionsScreen");
     }
-    EXPECT_EQ(loadoutScreen()->callingScreen, "optionsScreen");
-    EXPECT_EQ(loadScreen()->callingScreen, "optionsScreen");
+    EXPECT_EQ(loadoutScreen::entry()->callingScreen, "optionsScreen");
+    EXPECT_EQ(loadScreen::entry()->callingScreen, "optionsScreen");
 }
 
 TEST_F(MenuScreens, APressThatSlidesOffOrStartsBetweenButtonsDoesNothing) {
@@ -156,7 +156,7 @@ TEST_F(SlotLists, AUsedSlotIsOverwrittenOnlyAfterYes) {
 
 TEST_F(SlotLists, ALoadListOpenedFromTheStartScreenReturnsThereAfterANo) {
     ASSERT_TRUE(saveUtil::saveGame(3));
-    loadScreen()->callingScreen = "startScreen";
+    loadScreen::entry()->callingScreen = "startScreen";
     show(frontController::LOAD_SCREEN);
     tap("save3");
     tap("no");
