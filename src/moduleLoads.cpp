@@ -51,8 +51,8 @@ void loadModules() {
     installStarMapScreen();
     installSolarSystemScreen();
     installPlanetScreen();
-    installDialogScreen();
-    installCutSceneScreen();
+    dialogScreen::load();
+    cutSceneScreen::load();
     battleScreen::load();
     installSplashScreen();
 

@@ -43,8 +43,12 @@ void CutSceneScreen::display() {
     installInput();
 }
 
-CutSceneScreen* cutSceneScreen() {
+namespace cutSceneScreen {
+
+void load() { screens::install(std::make_shared<CutSceneScreen>()); }
+
+CutSceneScreen* entry() {
     return screens::findAs<CutSceneScreen>(frontController::CUT_SCENE_SCREEN);
 }
 
-void installCutSceneScreen() { screens::install(std::make_shared<CutSceneScreen>()); }
+}  // namespace cutSceneScreen

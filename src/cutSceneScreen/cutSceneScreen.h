@@ -37,7 +37,11 @@ struct CutSceneScreen : Screen {
     std::shared_ptr<engine::Layer> layer() const;
 };
 
-// The cut-scene screen's entry of `screens`; null before installCutSceneScreen.
-CutSceneScreen* cutSceneScreen();
-// The module load: puts the cut-scene screen in `screens`.
-void installCutSceneScreen();
+namespace cutSceneScreen {
+
+// The module load: installs the entry in `screens`.
+void load();
+// The installed entry, or null before the module has loaded.
+CutSceneScreen* entry();
+
+}  // namespace cutSceneScreen

@@ -152,8 +152,10 @@ void DialogScreen::destroy() {
     optionProps.clear();
 }
 
-DialogScreen* dialogScreen() {
-    return screens::findAs<DialogScreen>(frontController::DIALOG_SCREEN);
-}
+namespace dialogScreen {
 
-void installDialogScreen() { screens::install(std::make_shared<DialogScreen>()); }
+void load() { screens::install(std::make_shared<DialogScreen>()); }
+
+DialogScreen* entry() { return screens::findAs<DialogScreen>(frontController::DIALOG_SCREEN); }
+
+}  // namespace dialogScreen

@@ -49,7 +49,11 @@ private:
     void addRules(engine::Layer& layer);
 };
 
-// The dialog screen's entry of `screens`; null before installDialogScreen.
-DialogScreen* dialogScreen();
-// The module load: puts the dialog screen in `screens`.
-void installDialogScreen();
+namespace dialogScreen {
+
+// The module load: installs the entry in `screens`.
+void load();
+// The installed entry, or null before the module has loaded.
+DialogScreen* entry();
+
+}  // namespace dialogScreen

@@ -15,9 +15,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: textures held by globals (the font's pages, published atlases) are destroyed
+// at program exit, possibly after every other static, and still unregister themselves here.
 std::vector<Texture*>& liveTextures() {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
 }
 
 SDL_Renderer* requireRenderer() {

@@ -23,7 +23,7 @@ std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> imageSetAtlas(std::s
 }
 
 engine::Task<> play(CutSceneDefinition definition) {
-    CutSceneScreen* found = cutSceneScreen();
+    CutSceneScreen* found = cutSceneScreen::entry();
     if (!found) {
         complete = true;
         co_return;

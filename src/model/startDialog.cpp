@@ -15,11 +15,11 @@ engine::Task<> startDialog(std::string id) {
     gameState.dialog = id;
     frontController::dispatch(frontController::DIALOG_SCREEN);
     co_await engine::waitUntil([] {
-        const DialogScreen* screen = dialogScreen();
+        const DialogScreen* screen = dialogScreen::entry();
         return !screen || !screen->dialog || screen->dialog->isDialogComplete();
     });
     co_await screenUtil::wait(2);
-    const DialogScreen* screen = dialogScreen();
+    const DialogScreen* screen = dialogScreen::entry();
     if (const auto layer = screen ? screen->layer() : nullptr)
         co_await screenUtil::fadeScreen(layer, 2);
 }

@@ -16,7 +16,7 @@ using Names = std::vector<std::string>;
 std::vector<std::string> events;
 
 std::string caption() {
-    CutSceneScreen* screen = cutSceneScreen();
+    CutSceneScreen* screen = cutSceneScreen::entry();
     const auto box = screen ? screen->prop<engine::TextBox>("captionProp") : nullptr;
     return box ? box->string() : std::string();
 }
@@ -57,7 +57,7 @@ TEST_F(CutSceneScenario, EachReleaseShowsTheNextCaptionAndPlayCutScenesRunBackTo
     step(2);
     EXPECT_EQ(frontController::currentScreen, "cutSceneScreen");
     EXPECT_EQ(caption(), "One");
-    EXPECT_FALSE(cutSceneScreen()->props.contains("sceneProp")) << "captions only";
+    EXPECT_FALSE(cutSceneScreen::entry()->props.contains("sceneProp")) << "captions only";
 
     engine::input().injectPointerMove(10, 10);
     engine::input().injectButton(true);
@@ -68,11 +68,11 @@ TEST_F(CutSceneScenario, EachReleaseShowsTheNextCaptionAndPlayCutScenesRunBackTo
     EXPECT_EQ(caption(), "Two");
     tapAnywhere();
     EXPECT_EQ(caption(), "Three");
-    EXPECT_FALSE(cutSceneScreen()->sceneComplete);
+    EXPECT_FALSE(cutSceneScreen::entry()->sceneComplete);
     tapAnywhere();
     step();
     EXPECT_EQ(caption(), "Four") << "the next scene, dispatched afresh";
-    EXPECT_EQ(cutSceneScreen()->captionIndex, 1u);
+    EXPECT_EQ(cutSceneScreen::entry()->captionIndex, 1u);
 
     tapAnywhere();
     step(3);
@@ -91,7 +91,7 @@ TEST_F(CutSceneScenario, AnImageSetIsReleasedWhileItsLastImageIsOnScreen) {
     step(2);
     ASSERT_TRUE(tutorialGfxQuads) << "the cut scene loaded its image set";
     EXPECT_FALSE(crewGfxQuads) << "and with it released the portraits";
-    const auto first = cutSceneScreen()->prop<engine::Prop>("sceneProp");
+    const auto first = cutSceneScreen::entry()->prop<engine::Prop>("sceneProp");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->index(), frameIndex(tutorialNames, "navigation.png"));
     const auto rect = first->worldRect();
@@ -102,7 +102,7 @@ TEST_F(CutSceneScenario, AnImageSetIsReleasedWhileItsLastImageIsOnScreen) {
 
     tapAnywhere();
     step();
-    const auto last = cutSceneScreen()->prop<engine::Prop>("sceneProp");
+    const auto last = cutSceneScreen::entry()->prop<engine::Prop>("sceneProp");
     ASSERT_TRUE(last);
     const auto image = std::dynamic_pointer_cast<engine::QuadDeck>(last->deck())->texture();
     tapAnywhere();  // completes the last scene: the non-combat set replaces the tutorial set
@@ -114,8 +114,8 @@ TEST_F(CutSceneScenario, AnImageSetIsReleasedWhileItsLastImageIsOnScreen) {
     // The next scene replaces the released image: captions only, no image, nothing dangling.
     step();
     EXPECT_EQ(caption(), "One");
-    EXPECT_FALSE(cutSceneScreen()->props.contains("sceneProp"));
-    EXPECT_FALSE(cutSceneScreen()->gfxQuads);
+    EXPECT_FALSE(cutSceneScreen::entry()->props.contains("sceneProp"));
+    EXPECT_FALSE(cutSceneScreen::entry()->gfxQuads);
     EXPECT_TRUE(app_->saveScreenshot(::testing::TempDir() + "captionsAfterImages.png"));
 }
 
@@ -125,7 +125,7 @@ TEST_F(CutSceneScenario, TheLastImageDrawsNothingOnceItsSetIsGone) {
     tapAnywhere();
     step();
     // The last scene shows; its set goes while it stays on screen.
-    const auto last = cutSceneScreen()->prop<engine::Prop>("sceneProp");
+    const auto last = cutSceneScreen::entry()->prop<engine::Prop>("sceneProp");
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
     ASSERT_TRUE(std::dynamic_pointer_cast<engine::QuadDeck>(last->deck())->texture()->isReleased());
     step(3);  // drawn with a released texture
@@ -136,7 +136,7 @@ TEST_F(CutSceneScenario, PlayCutSceneFadesTheCallersLayerFirst) {
     registerDefinition({.id = "testFadeFirst", .scenes = {{.captions = {"Later"}}}});
     gameState.dialog = "none";
     frontController::dispatch(frontController::CUT_SCENE_SCREEN);
-    const auto callersLayer = cutSceneScreen()->layer();
+    const auto callersLayer = cutSceneScreen::entry()->layer();
     engine::spawn(
         [](std::shared_ptr<engine::Layer> layer) -> engine::Task<> {
             co_await model::cutScenes::playCutScene(layer, "testFadeFirst");

@@ -65,7 +65,7 @@ TEST_F(DialogScenario, ShowsOpeningLinePortraitAndRootOptions) {
     EXPECT_EQ(listedOptions(), (Names{"ask", "quiet", "learn", "leave"}));
     EXPECT_EQ(visibleRows(), 4);
 
-    const auto portrait = dialogScreen()->prop<engine::Prop>("portrait");
+    const auto portrait = dialogScreen::entry()->prop<engine::Prop>("portrait");
     ASSERT_TRUE(portrait);
     EXPECT_EQ(portrait->deck(), charactersGfxQuads);
     EXPECT_EQ(portrait->index(), frameIndex(charactersNames, "proctor.png"));
@@ -86,7 +86,7 @@ TEST_F(DialogScenario, ChoicesShowResponsesFollowUpsAndTheSpeakersPortrait) {
 
     pressOption("olegAdds");
     EXPECT_EQ(npcLine(), "Oleg: it was.");
-    const auto portrait = dialogScreen()->prop<engine::Prop>("portrait");
+    const auto portrait = dialogScreen::entry()->prop<engine::Prop>("portrait");
     EXPECT_EQ(portrait->deck(), crewGfxQuads);
     EXPECT_EQ(portrait->index(), frameIndex(crewNames, "oleg.png"));
     EXPECT_EQ(listedOptions(), (Names{"quiet", "learn", "leave"}));
@@ -115,15 +115,15 @@ TEST_F(DialogScenario, PressMovedOffAndBackSelectsAndAReleaseElsewhereSelectsNot
     input.injectPointerMove(ask.x, ask.y);
     input.injectButton(true);
     step();
-    const auto pressed = dialogScreen()->optionProps.at("askPressed");
+    const auto pressed = dialogScreen::entry()->optionProps.at("askPressed");
     EXPECT_TRUE(pressed->isVisible());
     input.injectPointerMove(quiet.x, quiet.y);
     step();
     EXPECT_FALSE(pressed->isVisible()) << "the pressed look follows the pointer";
     input.injectButton(false);
     step();
-    EXPECT_FALSE(dialogScreen()->dialog->currentOption);
-    EXPECT_TRUE(dialogScreen()->optionProps.at("ask")->isVisible());
+    EXPECT_FALSE(dialogScreen::entry()->dialog->currentOption);
+    EXPECT_TRUE(dialogScreen::entry()->optionProps.at("ask")->isVisible());
 
     input.injectPointerMove(ask.x, ask.y);
     input.injectButton(true);
@@ -133,7 +133,7 @@ TEST_F(DialogScenario, PressMovedOffAndBackSelectsAndAReleaseElsewhereSelectsNot
     input.injectPointerMove(ask.x, ask.y);
     input.injectButton(false);
     step();
-    EXPECT_EQ(dialogScreen()->dialog->currentOption, "ask");
+    EXPECT_EQ(dialogScreen::entry()->dialog->currentOption, "ask");
 }
 
 TEST_F(DialogScenario, StartDialogReturnsTwoSecondsAfterTheEndAndTheFade) {
@@ -154,7 +154,7 @@ TEST_F(DialogScenario, StartDialogReturnsTwoSecondsAfterTheEndAndTheFade) {
                 2 * engine::FrameClock::kTestStep);
     EXPECT_EQ(frontController::currentScreen, "dialogScreen") << "the caller dispatches next";
 
-    const auto layerProps = dialogScreen()->layer()->props();
+    const auto layerProps = dialogScreen::entry()->layer()->props();
     ASSERT_FALSE(layerProps.empty());
     EXPECT_EQ(layerProps.back()->priority(), 10000) << "the fade lies over the dialog";
 }
@@ -173,9 +173,9 @@ TEST_F(DialogScenario, TheEndedDialogStaysReadableOnOtherScreens) {
     step();
     pressOption("leave");
     frontController::dispatch(frontController::CUT_SCENE_SCREEN);
-    ASSERT_TRUE(dialogScreen()->dialog);
-    EXPECT_EQ(dialogScreen()->dialog->currentOption, "leave");
-    EXPECT_FALSE(dialogScreen()->layer()) << "destroy released the layer";
+    ASSERT_TRUE(dialogScreen::entry()->dialog);
+    EXPECT_EQ(dialogScreen::entry()->dialog->currentOption, "leave");
+    EXPECT_FALSE(dialogScreen::entry()->layer()) << "destroy released the layer";
     EXPECT_EQ(engine::renderList().layers().size(), 1u);
 }
 
@@ -188,7 +188,7 @@ TEST_F(DialogScenario, EightOptionsFillEightRows) {
     frontController::dispatch(frontController::DIALOG_SCREEN);
     EXPECT_EQ(listedOptions().size(), 8u);
     for (int row = 1; row <= DialogScreen::ROWS; ++row)
-        EXPECT_EQ(dialogScreen()->optionRows[row]->isVisible(), row <= 8) << "row " << row;
+        EXPECT_EQ(dialogScreen::entry()->optionRows[row]->isVisible(), row <= 8) << "row " << row;
     const auto last = *optionCentre("o8");
     const auto first = *optionCentre("o1");
     EXPECT_GT(last.y, first.y) << "rows run down the screen";
@@ -226,9 +226,9 @@ TEST_F(DialogScenario, AWaitFollowsADialogThatReplacesTheOneItWaitsOn) {
     // The release straight into the screen's input: the action has triggered the second
     // encounter, which takes its first step only at the next task pass.
     const auto handOver = *optionCentre("handOver");
-    dialogScreen()->pointerCallback(handOver.x, handOver.y);
-    dialogScreen()->clickCallback(true);
-    dialogScreen()->clickCallback(false);
+    dialogScreen::entry()->pointerCallback(handOver.x, handOver.y);
+    dialogScreen::entry()->clickCallback(true);
+    dialogScreen::entry()->clickCallback(false);
     EXPECT_EQ(npcLine(), "One moment.");
     EXPECT_TRUE(events.empty());
     step();
@@ -247,7 +247,7 @@ TEST_F(DialogScenario, UnknownDialogIdsAreLoggedAndEndTheWait) {
     gameState.dialog = "noSuchDialog";
     frontController::dispatch(frontController::DIALOG_SCREEN);
     EXPECT_TRUE(log.contains("noSuchDialog"));
-    EXPECT_FALSE(dialogScreen()->dialog);
+    EXPECT_FALSE(dialogScreen::entry()->dialog);
     EXPECT_TRUE(listedOptions().empty());
     tapAnywhere();  // nothing to choose, nothing breaks
 }
@@ -267,8 +267,8 @@ TEST_F(DialogScenario, AnActionThatChangesScreensLeavesTheDestroyedScreenAlone) 
     frontController::dispatch(frontController::DIALOG_SCREEN);
     pressOption("away");
     EXPECT_EQ(frontController::currentScreen, "cutSceneScreen");
-    EXPECT_EQ(dialogScreen()->dialog->currentOption, "away");
-    EXPECT_TRUE(dialogScreen()->optionProps.empty());
+    EXPECT_EQ(dialogScreen::entry()->dialog->currentOption, "away");
+    EXPECT_TRUE(dialogScreen::entry()->optionProps.empty());
     step(2);
 }
 

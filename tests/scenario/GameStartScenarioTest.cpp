@@ -274,7 +274,7 @@ TEST(Introduction, AnsweringYesShowsTheNavigationBriefingBeforeTheSecondTalk) {
     // An empty response, no options, then a fade to black.
     EXPECT_TRUE(game.currentScreen()->lists().empty() ||
                 game.currentScreen()->buttonList("optionsButtonList")->buttons.length() == 0);
-    ASSERT_TRUE(game.stepUntil([&] { return isFading(*dialogScreen()->layer()); }, 5));
+    ASSERT_TRUE(game.stepUntil([&] { return isFading(*dialogScreen::entry()->layer()); }, 5));
     const CaptionsSeen briefing = tapThroughCaptions(game, 10);
     EXPECT_EQ(briefing.images,
               (std::vector<std::string>{"navigation.png", "navigation.png", "navigation.png",

@@ -56,7 +56,7 @@ protected:
     }
 
     bool cutSceneWaiting() const {
-        const CutSceneScreen* screen = cutSceneScreen();
+        const CutSceneScreen* screen = cutSceneScreen::entry();
         return frontController::currentScreen == "cutSceneScreen" && !screen->sceneComplete;
     }
 
@@ -66,11 +66,11 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return cutSceneWaiting(); }, 100)) << "the tutorial never began";
         while (stepUntil([&] { return cutSceneWaiting() || frontController::currentScreen == "dialogScreen"; }, 200) &&
                frontController::currentScreen == "cutSceneScreen" && captions.size() < 50) {
-            captions.push_back(cutSceneScreen()->prop<engine::TextBox>("captionProp")->string());
+            captions.push_back(cutSceneScreen::entry()->prop<engine::TextBox>("captionProp")->string());
             // A press alone advances nothing.
             engine::input().injectButton(true);
             step();
-            EXPECT_EQ(cutSceneScreen()->prop<engine::TextBox>("captionProp")->string(), captions.back());
+            EXPECT_EQ(cutSceneScreen::entry()->prop<engine::TextBox>("captionProp")->string(), captions.back());
             engine::input().injectButton(false);
             step();
         }
@@ -85,7 +85,7 @@ protected:
         EXPECT_EQ(npcLine(), "") << "the tutorial option has no response";
         step();
         bool fading = false;
-        for (const auto& drawable : dialogScreen()->layer()->drawOrder())
+        for (const auto& drawable : dialogScreen::entry()->layer()->drawOrder())
             fading = fading || drawable->priority() == 10000;
         EXPECT_TRUE(fading) << "the dialog screen fades first";
         const auto captions = releaseThroughTheTutorial();

@@ -32,12 +32,12 @@ inline std::vector<std::string> musicPlayed(const harness::Game& game) {
 
 // True while the cut-scene screen shows a scene that waits for a tap.
 inline bool cutSceneWaiting(const harness::Game& game) {
-    const CutSceneScreen* screen = cutSceneScreen();
+    const CutSceneScreen* screen = cutSceneScreen::entry();
     return game.currentScreenName() == "cutSceneScreen" && screen && !screen->sceneComplete;
 }
 
 inline std::string captionShown() {
-    const auto caption = cutSceneScreen()->prop<engine::TextBox>("captionProp");
+    const auto caption = cutSceneScreen::entry()->prop<engine::TextBox>("captionProp");
     return caption ? caption->string() : std::string();
 }
 
@@ -53,7 +53,7 @@ inline CaptionsSeen tapThroughCaptions(harness::Game& game, int count) {
         EXPECT_TRUE(game.stepUntil([&] { return cutSceneWaiting(game); }, 300))
             << "caption " << i + 1 << " never showed";
         seen.captions.push_back(captionShown());
-        seen.images.push_back(cutSceneScreen()->sceneIndex.value_or(""));
+        seen.images.push_back(cutSceneScreen::entry()->sceneIndex.value_or(""));
         game.pressAt(game.app().width() / 2.0, game.app().height() / 2.0);
         game.releaseAt(game.app().width() / 2.0, game.app().height() / 2.0);
     }
@@ -69,7 +69,7 @@ inline bool fitsTheCaptionLine(const std::string& caption) {
 
 // The dialog the dialog screen holds, or "".
 inline std::string heldDialog() {
-    const DialogScreen* screen = dialogScreen();
+    const DialogScreen* screen = dialogScreen::entry();
     return screen && screen->dialog ? screen->dialog->functionName : std::string();
 }
 

@@ -22,6 +22,7 @@
 #include "frontController.h"
 #include "gameState.h"
 #include "globals.h"
+#include "atlases.h"
 #include "model/registries.h"
 #include "screens.h"
 #include "textureUtil.h"
@@ -32,7 +33,12 @@ class StoryScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        app_ = std::make_unique<engine::App>(engine::headlessConfig());
+        // Half size: the software renderer under the sanitizers has faulted inside SDL when a
+        // large image (a 700 x 400 cut-scene still) is drawn 1:1 in a 1024 x 768 window.
+        engine::AppConfig config = engine::headlessConfig();
+        config.width = 512;
+        config.height = 384;
+        app_ = std::make_unique<engine::App>(config);
         engine::useSilentAudio();
         setScreenMetrics(app_->width(), app_->height());
         setInterfaceColors();
@@ -40,8 +46,8 @@ protected:
         textureUtil::loadPermTextures();
         textureUtil::loadTextures(textureUtil::NON_COMBAT);
         screens::createEntries();
-        installDialogScreen();
-        installCutSceneScreen();
+        dialogScreen::load();
+        cutSceneScreen::load();
         frontController::load();
         newGameState();
     }
@@ -55,7 +61,18 @@ protected:
         model::cutScenes::cutScenes = cutScenesBefore_;
         model::cutScenes::complete = false;
         screens::createEntries();
+        releaseGlobalTextures();
         app_.reset();
+    }
+
+    // The font and the atlases live in globals; they go with the App that made their textures,
+    // not at program exit.
+    static void releaseGlobalTextures() {
+        textureUtil::unloadAll();
+        fonts::grStylusFont.reset();
+        sharedGfxQuads.reset();
+        starsGfxQuads.reset();
+        shipsGfxQuads.reset();
     }
 
     void step(int frames = 1) { app_->step(frames); }
@@ -79,7 +96,7 @@ protected:
 
     // The window point at the centre of the dialog screen's row that lists option `name`.
     std::optional<engine::Vec2> optionCentre(const std::string& name) const {
-        DialogScreen* screen = dialogScreen();
+        DialogScreen* screen = dialogScreen::entry();
         auto* buttons = screen ? screen->buttonList("optionsButtonList") : nullptr;
         const auto area = buttons ? std::dynamic_pointer_cast<engine::TextBox>(buttons->hitArea(name))
                                   : nullptr;
@@ -98,7 +115,7 @@ protected:
     // The names of the options the dialog screen lists, top to bottom.
     std::vector<std::string> listedOptions() const {
         std::vector<std::string> names;
-        if (DialogScreen* screen = dialogScreen())
+        if (DialogScreen* screen = dialogScreen::entry())
             if (auto* buttons = screen->buttonList("optionsButtonList"))
                 for (const auto& button : buttons->buttons) names.push_back(button.name);
         return names;
@@ -106,13 +123,13 @@ protected:
 
     int visibleRows() const {
         int visible = 0;
-        if (DialogScreen* screen = dialogScreen())
+        if (DialogScreen* screen = dialogScreen::entry())
             for (const auto& row : screen->optionRows) visible += row->isVisible() ? 1 : 0;
         return visible;
     }
 
     std::string npcLine() const {
-        DialogScreen* screen = dialogScreen();
+        DialogScreen* screen = dialogScreen::entry();
         const auto line = screen ? screen->prop<engine::TextBox>("npcDialogText") : nullptr;
         return line ? line->string() : std::string();
     }

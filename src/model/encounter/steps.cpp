@@ -26,7 +26,7 @@ void music(std::string_view name) { audioUtil::playMusic(name); }
 engine::Task<> runDialog(std::string id) { co_await dialog::startDialog(std::move(id)); }
 
 std::optional<std::string> endingOption() {
-    const DialogScreen* screen = dialogScreen();
+    const DialogScreen* screen = dialogScreen::entry();
     if (!screen || !screen->dialog) return std::nullopt;
     return screen->dialog->currentOption;
 }
@@ -36,7 +36,7 @@ engine::Task<> runCutScene(std::shared_ptr<engine::Layer> layerToFade, std::stri
 }
 
 std::shared_ptr<engine::Layer> dialogLayer() {
-    const DialogScreen* screen = dialogScreen();
+    const DialogScreen* screen = dialogScreen::entry();
     return screen ? screen->layer() : nullptr;
 }
 
