@@ -296,8 +296,10 @@ void nebula(cairo_surface_t* surface, std::uint32_t seed, const Rgba& base, cons
         const double grain = fbm2(u * 6, v * 6, 3, seed + 77);
         Rgba c = mix(base, cloudA, a * (0.55 + 0.45 * grain) * density);
         c = mix(c, cloudB, b * 0.7 * density);
-        const double bright = std::pow(a * b, 1.5) * 0.8;
-        c = {clamp01(c.r + bright), clamp01(c.g + bright), clamp01(c.b + bright), 1};
+        // where both layers overlap the gas glows, tinted by the clouds rather than white
+        const double bright = std::pow(a * b, 1.5) * 0.45;
+        const Rgba hot = mix(mix(cloudA, cloudB, 0.5), hex(0xffffff), 0.5);
+        c = {clamp01(c.r + bright * hot.r), clamp01(c.g + bright * hot.g), clamp01(c.b + bright * hot.b), 1};
         return c;
     });
     cairo_t* cr = cairo_create(surface);

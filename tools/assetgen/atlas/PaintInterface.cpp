@@ -191,32 +191,79 @@ void reticle(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+namespace {
+
+// A billow of fire or smoke: nearly solid in the middle with a soft rim, so that overlapping
+// puffs read as one cloud rather than as a haze.
+void puff(cairo_t* cr, double x, double y, double radius, const Rgba& inner, const Rgba& outer) {
+    if (radius <= 0 || inner.a <= 0) return;
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - radius * 0.2, y - radius * 0.2, 0, x, y, radius);
+    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, outer.r, outer.g, outer.b, outer.a * 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, 0);
+    cairo_set_source(cr, p);
+    circle(cr, x, y, radius);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+// Everything stays within r of the centre, so a frame of half-size r holds the whole blast.
 void explosion(cairo_t* cr, double x, double y, double r, double t, std::uint64_t seed) {
     Rng rng(seed);
-    const double grow = 0.45 + 0.55 * std::sqrt(t);
-    const double heat = 1 - t;
-    // Smoke puffs that outlive the fire.
-    for (int i = 0; i < 14; ++i) {
-        const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.75) * r * grow;
-        const double pr = r * rng.range(0.25, 0.45) * grow;
-        glow(cr, x + std::cos(a) * d, y + std::sin(a) * d, pr,
-             withAlpha(mix(hex(0x5a3b2a), hex(0x3a3f4a), t),
-                       0.7 * std::min(1.0, t * 4 + 0.2) * (1 - 0.75 * t)));
-    }
-    // Fire core.
-    for (int i = 0; i < 10; ++i) {
-        const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 0.45) * r * grow;
-        glow(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.45, 0.7) * grow,
-             withAlpha(mix(hex(0xffd27a), hex(0xff5a1f), rng.uniform() * 0.6 + t * 0.4), heat * 0.9));
-    }
-    glow(cr, x, y, r * 0.6 * grow, withAlpha(hex(0xfffbe8), std::pow(heat, 2.5)));
-    // Sparks flying out.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double grow = 1 - std::pow(1 - t, 2.4);       // fast at first, then settling
+    const double extent = r * (0.42 + 0.56 * grow);     // the cloud's outer reach
+    const double heat = std::pow(1 - t, 1.2);
+    const double smoke = std::min(1.0, t * 3.5) * (0.18 + 0.62 * (1 - t));
+    // Smoke billows behind the fire, darkening and thinning as the fire dies.
     for (int i = 0; i < 18; ++i) {
-        const double a = rng.range(0, 2 * M_PI), d0 = r * grow * rng.range(0.3, 0.8);
-        const double d1 = d0 + r * 0.18 * heat;
-        cairo_set_line_width(cr, std::max(1.0, r * 0.025));
-        setColor(cr, withAlpha(hex(0xffe3a0), heat));
+        const double a = rng.range(0, 2 * M_PI), d = extent * rng.range(0.05, 0.5);
+        const double pr = (extent - d) * rng.range(0.8, 1.0);
+        const Rgba tone = mix(hex(0x6a4030), hex(0x363a46), t);
+        puff(cr, x + std::cos(a) * d, y + std::sin(a) * d, pr,
+             withAlpha(mix(tone, hex(0x8a7a70), 0.25), smoke), withAlpha(tone, smoke));
+    }
+    // The fireball: hot lobes that cool from white through yellow to a deep red.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    const double fireReach = extent * (0.95 - 0.25 * t);
+    for (int i = 0; i < 26; ++i) {  // a heart of big lobes, a lumpy rim of small ones
+        const bool rim = i >= 10;
+        const double a = rng.range(0, 2 * M_PI);
+        const double d = fireReach * (rim ? rng.range(0.45, 0.72) : rng.range(0.0, 0.3));
+        const double pr = (fireReach - d) * rng.range(0.7, 1.0);
+        const double cool = clamp01(t * 1.6 + rng.uniform() * 0.25 + (rim ? 0.15 : 0));
+        const Rgba core = mix(hex(0xfff4c8), hex(0xff9a30), cool);
+        const Rgba edge = mix(hex(0xff8a20), hex(0xa02808), cool);
+        puff(cr, x + std::cos(a) * d, y + std::sin(a) * d, pr, withAlpha(core, (rim ? 0.5 : 0.4) * heat),
+             withAlpha(edge, 0.4 * heat));
+    }
+    // The first flash and a white-hot heart.
+    glow(cr, x, y, r * (0.55 + 0.4 * grow), withAlpha(hex(0xfffbe8), std::pow(1 - t, 3.0)));
+    glow(cr, x, y, fireReach * 0.6, withAlpha(hex(0xffe8a0), 0.8 * std::pow(heat, 2)));
+    cairo_restore(cr);
+    // A soft shock ring running out ahead of the cloud.
+    if (t < 0.5) {
+        const double ring = std::min(r * (0.4 + 1.1 * t), r * 0.9), width = r * 0.08;
+        const double fade = 0.45 * (1 - 2 * t);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, ring - width, x, y, ring + width);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.7, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.9, 0.7, fade);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.9, 0.7, 0);
+        cairo_set_source(cr, p);
+        circle(cr, x, y, ring + width);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    // Sparks and glowing debris flying out.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 20; ++i) {
+        const double a = rng.range(0, 2 * M_PI), speed = rng.range(0.55, 1.0);
+        const double d1 = std::min(r * 0.97, r * speed * (0.35 + 0.65 * grow));
+        const double d0 = std::max(0.0, d1 - r * (0.08 + 0.18 * heat));
+        cairo_set_line_width(cr, std::max(1.0, r * rng.range(0.02, 0.04)));
+        setColor(cr, withAlpha(mix(hex(0xfff0c0), hex(0xff7020), t), heat));
         cairo_move_to(cr, x + std::cos(a) * d0, y + std::sin(a) * d0);
         cairo_line_to(cr, x + std::cos(a) * d1, y + std::sin(a) * d1);
         cairo_stroke(cr);
@@ -350,7 +397,7 @@ void defeat(const FrameCanvas& c, int frame) {
     cairo_paint(cr);
     const double t = (frame - 1) / 9.0;
     starField(cr, c.width, c.height, 140, 4242, false, 1.2);
-    art::explosion(cr, c.width / 2.0, c.height / 2.0, c.height * (0.25 + 0.3 * t), t, 555);
+    art::explosion(cr, c.width / 2.0, c.height / 2.0, c.height * 0.48, t, 555);
     // Hull fragments tumbling outwards.
     Rng rng(31337);
     for (int i = 0; i < 9; ++i) {

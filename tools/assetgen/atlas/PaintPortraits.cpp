@@ -130,54 +130,111 @@ void shoulders(cairo_t* cr, const Look& look) {
     }
 }
 
+// The hair that covers the crown of the head: an outer line over the skull down to the temples
+// at sideY and a hairline whose middle lies at hairlineY.
+void hairCap(cairo_t* cr, double sideY, double hairlineY) {
+    cairo_move_to(cr, 93, sideY);
+    cairo_curve_to(cr, 90, 30, 210, 30, 207, sideY);
+    cairo_curve_to(cr, 200, hairlineY - 18, 170, hairlineY + 4, 150, hairlineY);
+    cairo_curve_to(cr, 128, hairlineY - 4, 100, hairlineY - 12, 93, sideY);
+    cairo_close_path(cr);
+}
+
+// Hair lit from above, with a few strands drawn into it.
+void hairFill(cairo_t* cr, const Rgba& c) {
+    verticalGradient(cr, 40, 130, mix(c, hex(0xffffff), 0.22), scaled(c, 0.7));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, withAlpha(scaled(c, 0.6), 0.45));
+    for (int i = 0; i < 7; ++i) {
+        const double x = 108 + i * 14;
+        cairo_move_to(cr, x, 50);
+        cairo_curve_to(cr, x - 4, 75, x + 2, 95, x - 6, 125);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void hair(cairo_t* cr, const Look& look, bool back) {
     const Rgba c = hex(look.hair);
-    setColor(cr, c);
     switch (look.hairStyle) {
         case Hair::Long:
             if (back) {
-                roundedRect(cr, 88, 90, 124, 150, 40);
+                roundedRect(cr, 86, 80, 128, 162, 42);
+                verticalGradient(cr, 80, 242, c, scaled(c, 0.6));
                 cairo_fill(cr);
             } else {
-                cairo_move_to(cr, 92, 125);
-                cairo_curve_to(cr, 90, 60, 210, 60, 208, 125);
-                cairo_curve_to(cr, 180, 90, 130, 85, 92, 125);
-                cairo_fill(cr);
+                hairCap(cr, 135, 92);
+                hairFill(cr, c);
             }
             break;
         case Hair::Short:
+            if (!back) {
+                hairCap(cr, 120, 86);
+                hairFill(cr, c);
+            }
+            break;
         case Hair::Curly:
             if (!back) {
-                cairo_move_to(cr, 94, 118);
-                cairo_curve_to(cr, 92, 55, 208, 55, 206, 118);
-                cairo_curve_to(cr, 190, 95, 120, 90, 94, 118);
-                cairo_fill(cr);
-                if (look.hairStyle == Hair::Curly)
-                    for (int i = 0; i < 9; ++i) {
-                        circle(cr, 96 + i * 13.5, 90 - std::sin(i / 8.0 * M_PI) * 22, 12);
-                        cairo_fill(cr);
-                    }
+                hairCap(cr, 122, 88);
+                hairFill(cr, c);
+                for (int i = 0; i < 9; ++i) {
+                    const double x = 96 + i * 13.5, y = 94 - std::sin(i / 8.0 * M_PI) * 30;
+                    circle(cr, x, y, 12);
+                    sphereGradient(cr, x, y, 12, mix(c, hex(0xffffff), 0.3), scaled(c, 0.75));
+                    cairo_fill(cr);
+                }
             }
             break;
         case Hair::Bun:
             if (back) {
-                circle(cr, 150, 58, 24);
+                circle(cr, 150, 50, 24);
+                sphereGradient(cr, 150, 50, 24, mix(c, hex(0xffffff), 0.25), scaled(c, 0.7));
                 cairo_fill(cr);
             } else {
-                cairo_move_to(cr, 94, 115);
-                cairo_curve_to(cr, 95, 62, 205, 62, 206, 115);
-                cairo_curve_to(cr, 180, 88, 120, 88, 94, 115);
-                cairo_fill(cr);
+                hairCap(cr, 118, 84);
+                hairFill(cr, c);
             }
             break;
         case Hair::Mohawk:
-            if (!back) {
-                polygonPath(cr, {{138, 95}, {142, 40}, {150, 30}, {158, 40}, {162, 95}});
-                cairo_fill(cr);
+            if (!back) {  // a crest from the brow over the crown, the rest shaved
+                cairo_move_to(cr, 140, 84);
+                cairo_curve_to(cr, 134, 50, 140, 28, 150, 18);
+                cairo_curve_to(cr, 160, 28, 166, 50, 160, 84);
+                cairo_curve_to(cr, 154, 80, 146, 80, 140, 84);
+                cairo_close_path(cr);
+                hairFill(cr, c);
             }
             break;
         case Hair::None: break;
     }
+}
+
+// A full beard along the jaw and chin: sideburns from the ears down, its upper edge passing
+// under the mouth so that cheeks, nose and lips stay clear.
+void beard(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 95, 138);
+    cairo_curve_to(cr, 96, 200, 122, 224, 150, 226);
+    cairo_curve_to(cr, 178, 224, 204, 200, 205, 138);
+    cairo_line_to(cr, 198, 140);
+    cairo_curve_to(cr, 196, 168, 176, 188, 150, 188);
+    cairo_curve_to(cr, 124, 188, 104, 168, 102, 140);
+    cairo_close_path(cr);
+    verticalGradient(cr, 140, 226, mix(c, hex(0xffffff), 0.12), scaled(c, 0.7));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, withAlpha(scaled(c, 0.6), 0.4));
+    for (int i = 0; i < 11; ++i) {  // strands fall towards the chin
+        const double x = 104 + i * 9.2;
+        cairo_move_to(cr, x, 160);
+        cairo_curve_to(cr, x + (150 - x) * 0.05, 190, x + (150 - x) * 0.15, 205, x + (150 - x) * 0.2, 228);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void humanHead(cairo_t* cr, const Look& look) {
@@ -209,14 +266,7 @@ void humanHead(cairo_t* cr, const Look& look) {
     cairo_line_to(cr, 146, 152);
     cairo_line_to(cr, 152, 154);
     cairo_stroke(cr);
-    if (look.beard) {
-        setColor(cr, hex(look.hair));
-        cairo_move_to(cr, 97, 140);
-        cairo_curve_to(cr, 100, 235, 200, 235, 203, 140);
-        cairo_curve_to(cr, 195, 162, 175, 160, 150, 160);
-        cairo_curve_to(cr, 125, 160, 105, 162, 97, 140);
-        cairo_fill(cr);
-    }
+    if (look.beard) beard(cr, hex(look.hair));
     setColor(cr, look.beard ? hex(0x5a2020) : hex(0x8a3a3a));
     cairo_set_line_width(cr, 3);
     cairo_move_to(cr, 134, 172);
@@ -227,9 +277,11 @@ void humanHead(cairo_t* cr, const Look& look) {
         setColor(cr, hex(0x101010));
         ellipse(cr, 129, 128, 15, 12);
         cairo_fill(cr);
-        cairo_set_line_width(cr, 3);
-        cairo_move_to(cr, 96, 105);
-        cairo_line_to(cr, 204, 140);
+        cairo_set_line_width(cr, 3);  // the strap runs over the brow to the far temple
+        cairo_move_to(cr, 96, 134);
+        cairo_line_to(cr, 116, 126);
+        cairo_move_to(cr, 138, 119);
+        cairo_curve_to(cr, 160, 100, 185, 96, 206, 100);
         cairo_stroke(cr);
     }
     if (look.glasses) {
@@ -355,13 +407,17 @@ void lepusHead(cairo_t* cr, const Look& look) {
     cairo_translate(cr, 150, 200);
     cairo_scale(cr, k, k);
     cairo_translate(cr, -150, -200);
-    for (double s : {-1.0, 1.0}) {  // long ears
-        ellipse(cr, 150 + s * 30, 45, 16, 55);
-        setColor(cr, scaled(fur, 0.85));
+    for (double s : {-1.0, 1.0}) {  // long ears, splayed a little so that they stay in the frame
+        cairo_save(cr);
+        cairo_translate(cr, 150 + s * 26, 95);
+        cairo_rotate(cr, s * 0.22);
+        ellipse(cr, 0, -42, 16, 50);
+        verticalGradient(cr, -92, 8, mix(fur, hex(0xffffff), 0.3), scaled(fur, 0.75));
         cairo_fill(cr);
-        ellipse(cr, 150 + s * 30, 50, 8, 42);
+        ellipse(cr, 0, -38, 8, 38);
         setColor(cr, hex(0xf0a8b8));
         cairo_fill(cr);
+        cairo_restore(cr);
     }
     ellipse(cr, 150, 135, 58, 60);
     sphereGradient(cr, 150, 135, 65, mix(fur, hex(0xffffff), 0.4), scaled(fur, 0.6));

@@ -47,53 +47,128 @@ double pulse(double phase, double offset = 0) {
     return 0.5 + 0.5 * std::sin(2 * M_PI * (phase + offset));
 }
 
+// An exhaust plume from a nozzle at (x, y) trailing down the frame; power in [0, 1] sets its
+// length and brightness.
+void plume(cairo_t* cr, double x, double y, double rx, double length, const Rgba& c, double power) {
+    const double len = length * (0.35 + 0.65 * power);
+    ellipseGlow(cr, x, y + len * 0.45, rx * (1.3 + 0.4 * power), len, withAlpha(c, 0.3 + 0.45 * power));
+    ellipseGlow(cr, x, y + len * 0.2, rx * 0.6, len * 0.55,
+                withAlpha(mix(c, hex(0xffffff), 0.7), 0.45 + 0.55 * power));
+    ellipseGlow(cr, x, y, rx * 0.9, rx * 0.5, withAlpha(hex(0xffffff), 0.5 + 0.5 * power));
+}
+
 void pcShip(cairo_t* cr, double phase, bool outlined) {
-    const Rgba steel = hex(0x9fb4c8), cyan = hex(0x52e5ff);
-    const double power = 0.75 + 0.25 * pulse(phase) * (0.8 + 0.2 * pulse(phase * 3));
-    for (double x : {-0.32, 0.32}) engine(cr, x, 0.86, 0.14, 0.12, cyan, power);
-    // wings
-    mirroredPath(cr, {{0.18, -0.05}, {0.92, 0.45}, {0.95, 0.62}, {0.5, 0.6}, {0.2, 0.55}});
+    const Rgba steel = hex(0x9fb4c8), cyan = hex(0x52e5ff), warm = art::kAccentWarm;
+    const Rgba line = hex(0x1e2c3a);
+    // The engines breathe once a loop with a quicker flicker on top; both repeat exactly.
+    const double power = 0.2 + 0.6 * pulse(phase) + 0.2 * pulse(phase * 4, 0.15);
+    for (double x : {-0.3, 0.3}) plume(cr, x, 0.8, 0.1, 0.2, cyan, power);
+    // wings, swept back, with a darker leading edge and a warm chevron near each tip
+    const std::vector<Pt> wing = {{0.16, -0.18}, {0.58, 0.2}, {0.9, 0.42}, {0.92, 0.6},
+                                  {0.6, 0.63}, {0.2, 0.6}};
+    mirroredPath(cr, wing);
     hullFill(cr, scaled(steel, 0.85));
     cairo_fill_preserve(cr);
-    outline(cr, hex(0x2a3a4a), 2);
-    // engine nacelles
-    for (double x : {-0.32, 0.32}) {
-        roundedRect(cr, x - 0.13, 0.25, 0.26, 0.62, 0.1);
+    outline(cr, line, 2);
+    for (double s : {-1.0, 1.0}) {
+        polygonPath(cr, {{s * 0.2, -0.12}, {s * 0.58, 0.2}, {s * 0.86, 0.38}, {s * 0.84, 0.44},
+                         {s * 0.55, 0.27}, {s * 0.2, 0.0}});
+        setColor(cr, withAlpha(hex(0x42566a), 0.9));
+        cairo_fill(cr);
+        polygonPath(cr, {{s * 0.62, 0.36}, {s * 0.74, 0.44}, {s * 0.74, 0.56}, {s * 0.62, 0.48}});
+        setColor(cr, warm);
+        cairo_fill(cr);
+        // wing-tip gun pods
+        roundedRect(cr, s * 0.9 - 0.045, 0.22, 0.09, 0.38, 0.03);
+        hullFill(cr, hex(0x7890a8), s * 0.9 - 0.045, s * 0.9 + 0.045);
+        cairo_fill_preserve(cr);
+        outline(cr, line, 1.5);
+        roundedRect(cr, s * 0.9 - 0.012, 0.08, 0.024, 0.16, 0.01);
+        setColor(cr, hex(0x2a3642));
+        cairo_fill(cr);
+    }
+    // canards by the nose
+    mirroredPath(cr, {{0.1, -0.52}, {0.3, -0.36}, {0.3, -0.3}, {0.12, -0.33}});
+    hullFill(cr, scaled(steel, 0.8));
+    cairo_fill_preserve(cr);
+    outline(cr, line, 1.5);
+    // engine nacelles: intake in front, ribs, and a nozzle that glows with the engine
+    for (double x : {-0.3, 0.3}) {
+        roundedRect(cr, x - 0.13, 0.08, 0.26, 0.72, 0.1);
         hullFill(cr, hex(0x7890a8), x - 0.13, x + 0.13);
         cairo_fill_preserve(cr);
-        outline(cr, hex(0x22303c), 2);
+        outline(cr, line, 2);
+        ellipse(cr, x, 0.12, 0.09, 0.025);
+        setColor(cr, hex(0x101820));
+        cairo_fill(cr);
+        lineWidth(cr, 1.2);
+        setColor(cr, withAlpha(line, 0.7));
+        for (double y : {0.3, 0.42, 0.54, 0.66}) {
+            cairo_move_to(cr, x - 0.11, y);
+            cairo_line_to(cr, x + 0.11, y);
+        }
+        cairo_stroke(cr);
+        ellipse(cr, x, 0.78, 0.1, 0.025);
+        setColor(cr, mix(hex(0x22303c), cyan, 0.3 + 0.6 * power));
+        cairo_fill(cr);
     }
     // body
-    mirroredPath(cr, {{0, -1}, {0.12, -0.72}, {0.2, -0.3}, {0.24, 0.3}, {0.18, 0.8}, {0.08, 0.9}});
-    hullFill(cr, steel, -0.24, 0.24);
+    mirroredPath(cr, {{0, -0.98}, {0.1, -0.74}, {0.17, -0.4}, {0.22, 0.1}, {0.22, 0.5},
+                      {0.16, 0.82}, {0.07, 0.9}});
+    hullFill(cr, steel, -0.22, 0.22);
     cairo_fill_preserve(cr);
     cairo_path_t* body = cairo_copy_path(cr);
-    outline(cr, hex(0x2a3a4a), 2);
-    // canopy
-    mirroredPath(cr, {{0, -0.7}, {0.07, -0.55}, {0.08, -0.35}, {0.04, -0.28}});
-    cairo_pattern_t* glass = cairo_pattern_create_linear(0, -0.7, 0, -0.28);
-    cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.9, 1);
-    cairo_pattern_add_color_stop_rgb(glass, 1, 0.05, 0.2, 0.4);
+    outline(cr, line, 2);
+    // a raised spine with vents either side and warm stripes running back from the canopy
+    roundedRect(cr, -0.045, -0.2, 0.09, 0.95, 0.04);
+    hullFill(cr, mix(steel, hex(0xffffff), 0.15), -0.045, 0.045);
+    cairo_fill_preserve(cr);
+    outline(cr, withAlpha(line, 0.7), 1.2);
+    for (double s : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {
+            roundedRect(cr, s * 0.1 - 0.035, 0.28 + i * 0.07, 0.07, 0.035, 0.01);
+            setColor(cr, hex(0x1a2430));
+            cairo_fill(cr);
+        }
+        polygonPath(cr, {{s * 0.06, -0.3}, {s * 0.09, -0.3}, {s * 0.15, 0.12}, {s * 0.12, 0.12}});
+        setColor(cr, withAlpha(warm, 0.9));
+        cairo_fill(cr);
+    }
+    lineWidth(cr, 1.5);
+    setColor(cr, withAlpha(line, 0.8));
+    for (double y : {-0.1, 0.2, 0.55}) {  // plate seams, swept like the wings
+        cairo_move_to(cr, -0.21, y + 0.05);
+        cairo_line_to(cr, -0.05, y);
+        cairo_move_to(cr, 0.05, y);
+        cairo_line_to(cr, 0.21, y + 0.05);
+    }
+    cairo_stroke(cr);
+    // canopy in a frame, with a glint
+    mirroredPath(cr, {{0, -0.72}, {0.075, -0.56}, {0.085, -0.36}, {0.045, -0.27}});
+    setColor(cr, hex(0x3a4c5e));
+    cairo_fill(cr);
+    mirroredPath(cr, {{0, -0.7}, {0.06, -0.55}, {0.068, -0.37}, {0.035, -0.3}});
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, -0.7, 0, -0.3);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.6, 0.93, 1);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.04, 0.18, 0.38);
     cairo_set_source(cr, glass);
     cairo_fill(cr);
     cairo_pattern_destroy(glass);
-    // panel lines and wing-tip lights
+    ellipse(cr, -0.025, -0.58, 0.015, 0.06);
+    setColor(cr, withAlpha(hex(0xffffff), 0.7));
+    cairo_fill(cr);
+    // wing-root light lines and wing-tip lights
     lineWidth(cr, 1.5);
-    setColor(cr, withAlpha(hex(0x1a2a38), 0.8));
-    for (double y : {-0.1, 0.2, 0.5}) {
-        cairo_move_to(cr, -0.2, y);
-        cairo_line_to(cr, 0.2, y);
-    }
-    cairo_stroke(cr);
-    setColor(cr, withAlpha(cyan, 0.8));
+    setColor(cr, withAlpha(cyan, 0.5 + 0.4 * power));
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, s * 0.3, 0.3);
-        cairo_line_to(cr, s * 0.85, 0.55);
+        cairo_move_to(cr, s * 0.44, 0.3);
+        cairo_line_to(cr, s * 0.8, 0.52);
     }
     cairo_stroke(cr);
     const double blink = phase < 0.5 ? 1 : 0.25;
-    ellipseGlow(cr, -0.9, 0.56, 0.12, 0.06, withAlpha(hex(0xff4040), blink));
-    ellipseGlow(cr, 0.9, 0.56, 0.12, 0.06, withAlpha(hex(0x40ff80), blink));
+    ellipseGlow(cr, -0.9, 0.62, 0.12, 0.05, withAlpha(hex(0xff4040), blink));
+    ellipseGlow(cr, 0.9, 0.62, 0.12, 0.05, withAlpha(hex(0x40ff80), blink));
+    ellipseGlow(cr, 0, 0.86, 0.06, 0.03, withAlpha(hex(0xffffff), 1.25 - blink));
     if (outlined) {
         cairo_new_path(cr);
         cairo_append_path(cr, body);
@@ -341,37 +416,128 @@ void antHive(cairo_t* cr, double phase) {
 }
 
 void humanDestroyer(cairo_t* cr, double phase) {
-    const Rgba grey = hex(0x8a94a2), blue = hex(0x5aa0ff);
-    for (double x : {-0.55, -0.2, 0.2, 0.55}) engine(cr, x, 0.9, 0.1, 0.08, blue, 0.7 + 0.3 * pulse(phase, x));
+    const Rgba grey = hex(0x8a94a2), blue = hex(0x5aa0ff), line = hex(0x1a2028);
+    for (double x : {-0.55, -0.2, 0.2, 0.55})
+        plume(cr, x, 0.86, 0.09, 0.13, blue, pulse(phase, std::abs(x) * 0.3));
+    // side sponsons carrying the broadside batteries
+    for (double s : {-1.0, 1.0}) {
+        roundedRect(cr, s > 0 ? 0.36 : -0.54, -0.12, 0.18, 0.4, 0.06);
+        hullFill(cr, scaled(grey, 0.85), s > 0 ? 0.36 : -0.54, s > 0 ? 0.54 : -0.36);
+        cairo_fill_preserve(cr);
+        outline(cr, line, 2);
+        for (int i = 0; i < 3; ++i) {
+            roundedRect(cr, s * 0.45 - 0.025, -0.06 + i * 0.11, 0.05, 0.06, 0.015);
+            setColor(cr, hex(0x2a323e));
+            cairo_fill(cr);
+        }
+    }
     // broad hammerhead hull
     mirroredPath(cr, {{0, -0.98}, {0.55, -0.95}, {0.98, -0.7}, {0.98, -0.45}, {0.45, -0.35},
                       {0.4, 0.3}, {0.75, 0.5}, {0.75, 0.85}, {0.1, 0.88}});
     hullFill(cr, grey);
     cairo_fill_preserve(cr);
-    outline(cr, hex(0x1a2028), 3);
-    lineWidth(cr, 2);
-    setColor(cr, withAlpha(hex(0x2a3240), 0.8));
-    for (double y : {-0.6, -0.2, 0.1, 0.4, 0.65}) {
-        cairo_move_to(cr, -0.38, y);
-        cairo_line_to(cr, 0.38, y);
-    }
-    cairo_move_to(cr, -0.9, -0.6);
-    cairo_line_to(cr, 0.9, -0.6);
-    cairo_stroke(cr);
-    roundedRect(cr, -0.12, -0.1, 0.24, 0.3, 0.04);
-    setColor(cr, hex(0x3a4452));
+    cairo_path_t* hull = cairo_copy_path(cr);
+    outline(cr, line, 3);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, hull);
+    cairo_clip(cr);
+    // the hammerhead's flank seen below its deck, and the deck plate on top
+    mirroredPath(cr, {{0, -0.44}, {0.45, -0.44}, {0.98, -0.53}, {0.98, -0.4}, {0.45, -0.3}, {0, -0.3}});
+    setColor(cr, withAlpha(hex(0x2a323e), 0.55));
     cairo_fill(cr);
-    for (int i = 0; i < 4; ++i) {
-        ellipse(cr, -0.06 + i * 0.04, -0.05, 0.012, 0.015);
+    mirroredPath(cr, {{0, -0.9}, {0.52, -0.88}, {0.88, -0.68}, {0.88, -0.55}, {0.42, -0.47}, {0, -0.47}});
+    hullFill(cr, mix(grey, hex(0xffffff), 0.12));
+    cairo_fill_preserve(cr);
+    outline(cr, withAlpha(line, 0.7), 1.5);
+    // plating: a deterministic scatter of lighter and darker panels
+    Rng rng(1701);
+    for (int i = 0; i < 60; ++i) {
+        const double x = rng.range(-0.9, 0.9), y = rng.range(-0.9, 0.85);
+        const double w = rng.range(0.04, 0.14), h = rng.range(0.03, 0.09);
+        cairo_rectangle(cr, x, y, w, h);
+        setColor(cr, i % 2 ? withAlpha(hex(0xc8d0da), 0.13) : withAlpha(hex(0x2a323e), 0.16));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // navy bands across the hammerhead
+    for (double s : {-1.0, 1.0}) {
+        polygonPath(cr, {{s * 0.66, -0.84}, {s * 0.74, -0.8}, {s * 0.74, -0.52}, {s * 0.66, -0.5}});
+        setColor(cr, hex(0x2a5aa8));
+        cairo_fill(cr);
+        polygonPath(cr, {{s * 0.77, -0.78}, {s * 0.8, -0.76}, {s * 0.8, -0.53}, {s * 0.77, -0.52}});
+        cairo_fill(cr);
+    }
+    // the spine: a raised keel from the bow to the engine block, lit windows down both sides
+    roundedRect(cr, -0.16, -0.5, 0.32, 1.08, 0.05);
+    hullFill(cr, mix(grey, hex(0xffffff), 0.08), -0.16, 0.16);
+    cairo_fill_preserve(cr);
+    outline(cr, line, 2);
+    for (double s : {-1.0, 1.0})
+        for (int i = 0; i < 12; ++i) {
+            if (rng.uniform() < 0.25) continue;
+            cairo_rectangle(cr, s * 0.24 - 0.012, -0.32 + i * 0.05, 0.024, 0.022);
+            setColor(cr, i % 4 == 1 ? hex(0xffe0a0) : hex(0xbfe0ff));
+            cairo_fill(cr);
+        }
+    // the bridge tower, stepped, with its window strip and a mast beacon
+    roundedRect(cr, -0.12, -0.12, 0.24, 0.34, 0.04);
+    hullFill(cr, scaled(grey, 0.9), -0.12, 0.12);
+    cairo_fill_preserve(cr);
+    outline(cr, line, 2);
+    roundedRect(cr, -0.08, -0.08, 0.16, 0.18, 0.03);
+    hullFill(cr, mix(grey, hex(0xffffff), 0.2), -0.08, 0.08);
+    cairo_fill_preserve(cr);
+    outline(cr, line, 1.5);
+    roundedRect(cr, -0.07, -0.075, 0.14, 0.03, 0.01);
+    setColor(cr, hex(0x1a2430));
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        ellipse(cr, -0.056 + i * 0.028, -0.06, 0.009, 0.009);
         setColor(cr, hex(0xbfe0ff));
         cairo_fill(cr);
     }
+    lineWidth(cr, 2);
+    setColor(cr, line);
+    cairo_move_to(cr, 0, 0.1);
+    cairo_line_to(cr, 0, 0.3);
+    cairo_move_to(cr, -0.05, 0.2);
+    cairo_line_to(cr, 0.05, 0.2);
+    cairo_stroke(cr);
+    ellipseGlow(cr, 0, 0.3, 0.04, 0.05, withAlpha(hex(0xff4040), phase < 0.5 ? 1 : 0.2));
+    // the hangar mouth at the bow
+    roundedRect(cr, -0.14, -0.97, 0.28, 0.07, 0.02);
+    setColor(cr, hex(0x10161e));
+    cairo_fill(cr);
+    ellipseGlow(cr, 0, -0.935, 0.12, 0.03, withAlpha(blue, 0.8));
+    // the engine block: ribbed, with four glowing nozzles
+    mirroredPath(cr, {{0, 0.56}, {0.7, 0.56}, {0.72, 0.84}, {0, 0.84}});
+    setColor(cr, withAlpha(hex(0x3a4452), 0.6));
+    cairo_fill(cr);
+    lineWidth(cr, 1.5);
+    setColor(cr, withAlpha(line, 0.8));
+    for (double y : {0.62, 0.68, 0.74}) {
+        cairo_move_to(cr, -0.68, y);
+        cairo_line_to(cr, 0.68, y);
+    }
+    cairo_stroke(cr);
+    for (double x : {-0.55, -0.2, 0.2, 0.55}) {
+        ellipse(cr, x, 0.83, 0.12, 0.05);
+        setColor(cr, hex(0x2a323e));
+        cairo_fill(cr);
+        ellipse(cr, x, 0.84, 0.085, 0.03);
+        setColor(cr, mix(hex(0x3a4a60), hex(0xdff0ff), pulse(phase, std::abs(x) * 0.3)));
+        cairo_fill(cr);
+    }
+    // running lights chase out along the hammerhead's leading edge
     const int chase = static_cast<int>(phase * 10) % 5;
     for (int i = 0; i < 5; ++i) {
-        const double x = -0.9 + i * 0.1;
-        ellipseGlow(cr, x, -0.78, 0.03, 0.04, withAlpha(blue, i == chase ? 1 : 0.25));
-        ellipseGlow(cr, -x, -0.78, 0.03, 0.04, withAlpha(blue, i == chase ? 1 : 0.25));
+        const double x = 0.5 + i * 0.1;
+        const double y = -0.93 + (x - 0.5) * 0.5;
+        for (double s : {-1.0, 1.0})
+            ellipseGlow(cr, s * x, y, 0.03, 0.04, withAlpha(blue, i == chase ? 1 : 0.25));
     }
+    cairo_path_destroy(hull);
 }
 
 void turret(cairo_t* cr, const Rgba& base, int barrels, double barrelLength, double barrelWidth,

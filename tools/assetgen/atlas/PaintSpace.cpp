@@ -216,37 +216,35 @@ void planet(cairo_t* cr, const std::string& style, double x, double y, double r)
 }
 
 void star(cairo_t* cr, double x, double y, double r, const Rgba& colour, std::uint32_t seed) {
-    glow(cr, x, y, r * 3.2, withAlpha(colour, 0.45));
-    glow(cr, x, y, r * 1.7, withAlpha(mix(colour, hex(0xffffff), 0.3), 0.7));
-    Rng rng(seed);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 4; ++i) {  // soft flare rays
-        const double a = i * M_PI / 4 + 0.3;
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, r * 0.5, x, y, r * 3);
-        cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.5);
-        cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
-        cairo_set_source(cr, p);
-        cairo_set_line_width(cr, r * (i % 2 ? 0.05 : 0.09));
-        cairo_move_to(cr, x - std::cos(a) * r * 3, y - std::sin(a) * r * 3);
-        cairo_line_to(cr, x + std::cos(a) * r * 3, y + std::sin(a) * r * 3);
-        cairo_stroke(cr);
-        cairo_pattern_destroy(p);
-    }
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.15, y - r * 0.15, 0, x, y, r);
-    const Rgba core = mix(colour, hex(0xffffff), 0.8), rim = scaled(colour, 0.85);
-    cairo_pattern_add_color_stop_rgba(p, 0, core.r, core.g, core.b, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.7, colour.r, colour.g, colour.b, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, rim.r, rim.g, rim.b, 1);
-    cairo_set_source(cr, p);
-    circle(cr, x, y, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    for (int i = 0; i < 60; ++i) {  // granulation
-        const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform()) * r * 0.92;
-        circle(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * rng.range(0.03, 0.09));
-        setColor(cr, withAlpha(rng.uniform() < 0.5 ? hex(0xffffff) : scaled(colour, 0.7), 0.18));
-        cairo_fill(cr);
-    }
+    // A limb-darkened, softly granulated disc inside a corona whose streamers vary round the
+    // rim; everything fades out by 3.1 radii.
+    const double reach = 3.1;
+    const int size = static_cast<int>(std::ceil(r * reach * 2)) + 2;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    const double c0 = size / 2.0;
+    const Rgba white = hex(0xffffff), hot = mix(colour, white, 0.55);
+    fillPixels(image, [&](int px, int py) {
+        const double dx = (px + 0.5 - c0) / r, dy = (py + 0.5 - c0) / r;
+        const double d = std::hypot(dx, dy);
+        const double turn = (std::atan2(dy, dx) + M_PI) / (2 * M_PI);  // 0 ... 1 round the rim
+        const double out = std::max(0.0, d - 1);
+        const double streamer = smoothstep(0.42, 0.78, fbm2(turn * 14, out * 0.9, 3, seed, 14, 0));
+        const double fade = 1 - smoothstep(reach * 0.55, reach, d);
+        const double corona = (0.8 * std::exp(-out * 2.6) + 0.4 * streamer * std::exp(-out * 0.9)) * fade;
+        Rgba halo = mix(colour, hot, 0.5 * std::exp(-out * 4.0));
+        halo.a = clamp01(corona);
+        if (d >= 1 + 1 / r) return halo;
+        const double mu = std::sqrt(std::max(0.0, 1 - d * d));
+        const double cells = fbm2(dx * 11 + 20, dy * 11 + 20, 3, seed + 5);
+        Rgba disc = mix(colour, mix(colour, white, 0.5), std::pow(mu, 0.7));
+        disc = mix(disc, scaled(colour, 0.85), clamp01((0.55 - cells) * 0.6) + (1 - mu) * 0.2);
+        disc = mix(disc, white, 0.4 * mu * mu * mu);
+        disc.a = 1;
+        return mix(halo, disc, clamp01((1 - d) * r + 0.5));
+    });
+    cairo_set_source_surface(cr, image, x - c0, y - c0);
+    cairo_paint(cr);
+    cairo_surface_destroy(image);
 }
 
 }  // namespace art
@@ -267,10 +265,12 @@ void starTile(const FrameCanvas& c, int index) {
 
 void dustTile(const FrameCanvas& c, int index) {
     const auto seed = static_cast<std::uint32_t>(1700 + index);
-    fillPixels(c.surface, [&](int x, int y) {
-        const double v = fbm2(x * 5.0 / c.width, y * 5.0 / c.height, 5, seed, 5, 5);
-        const double a = smoothstep(0.5, 0.85, v) * 0.28;
-        return Rgba{0.75, 0.7, 0.62, a};
+    fillPixels(c.surface, [&](int x, int y) {  // wisps: noise warped by noise, both tileable
+        const double u = x * 5.0 / c.width, v = y * 5.0 / c.height;
+        const double wu = fbm2(u, v, 3, seed + 50, 5, 5) - 0.5, wv = fbm2(u, v, 3, seed + 51, 5, 5) - 0.5;
+        const double n = fbm2(u + wu * 2.0, v + wv * 2.0, 5, seed, 5, 5);
+        const double a = smoothstep(0.52, 0.85, n) * 0.22;
+        return Rgba{0.62, 0.68, 0.8, a};
     });
     Rng rng(seed);
     for (int i = 0; i < 90; ++i) {  // drifting motes
@@ -312,13 +312,31 @@ struct FieldLook {
     double density;
 };
 
+// Each battle field has a landmark far behind the fight: a planet's limb, a ringed giant, a
+// distant sun, so that the five read apart at a glance. All stay at the edges and dim.
+void landmark(const FrameCanvas& c, int index) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height;
+    switch (index) {
+        case 1: art::planet(cr, "heron1", w * 0.88, h * 1.05, h * 0.42); break;
+        case 2: art::star(cr, w * 0.08, h * 0.12, h * 0.05, hex(0xffb07a), 61); break;
+        case 3: art::planet(cr, "syrma1", w * 0.12, h * 0.2, h * 0.13); break;
+        case 4: art::planet(cr, "vulpecula2", w * 0.82, h * 0.28, h * 0.16); break;
+        default: art::planet(cr, "castor1After", w * 0.3, h * 1.6, h * 0.8); break;
+    }
+    // a veil of the backdrop's darkness keeps the landmark behind the ships
+    setColor(cr, withAlpha(hex(0x000000), 0.25));
+    cairo_paint(cr);
+}
+
 void battleField(const FrameCanvas& c, int index) {
     static const FieldLook looks[] = {
-        {0x02040a, 0x173a6e, 0x4a1a5e, 0.95}, {0x04030a, 0x5a1f3a, 0x1f4a6a, 0.9},
+        {0x02040a, 0x173a6e, 0x4a1a5e, 0.95}, {0x04030a, 0x5a1f3a, 0x1f4a6a, 0.75},
         {0x020806, 0x0f4a44, 0x3a5a1a, 0.85}, {0x07040a, 0x5a3a1a, 0x3a1a6a, 0.9},
         {0x03030a, 0x2a2a7a, 0x7a2a4a, 1.0}};
     const FieldLook& look = looks[(index - 1) % 5];
     nebula(c.surface, 3100 + index, hex(look.base), hex(look.cloudA), hex(look.cloudB), look.density);
+    landmark(c, index);
 }
 
 }  // namespace

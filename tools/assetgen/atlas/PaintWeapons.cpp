@@ -186,11 +186,19 @@ void paintWeapons(const FrameCanvas& c) {
     const std::string base = n.substr(0, n.find_last_not_of("0123456789") + 1);
     const double phase = (trailingNumber(n) - 1) / 10.0;
     if (n == "greyDot") {
-        glow(cr, c.width / 2.0, c.height / 2.0, c.width / 2.0, hex(0xb0b4bc));
+        // a firm round dot with a soft rim, so that a swarm of them reads as a trail
+        const double r = c.width / 2.0;
+        cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.86, 0.87, 0.9, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.45, 0.76, 0.78, 0.82, 0.85);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.69, 0.71, 0.74, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
     } else if (n == "cannon") {
         cannon(c);
     } else if (base == "explode_") {
-        art::explosion(cr, c.width / 2.0, c.height / 2.0, c.width * 0.42, trailingNumber(n) / 19.0, 2024);
+        art::explosion(cr, c.width / 2.0, c.height / 2.0, c.width * 0.5, trailingNumber(n) / 19.0, 2024);
     } else if (base == "hit") {
         hitSpark(c, trailingNumber(n));
     } else if (n == "shieldHit") {
