@@ -47,14 +47,14 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
-    installStartScreen();
-    installStarMapScreen();
-    installSolarSystemScreen();
-    installPlanetScreen();
+    startScreen::load();
+    starMapScreen::load();
+    solarSystemScreen::load();
+    planetScreen::load();
     dialogScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
-    installSplashScreen();
+    splashScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
 }

@@ -19,7 +19,7 @@ namespace {
 using model::starMapLocations::Planet;
 using model::starMapLocations::propBaseWidth;
 
-std::shared_ptr<PlanetScreen>& entry() {
+std::shared_ptr<PlanetScreen>& held() {
     static std::shared_ptr<PlanetScreen> screen;
     return screen;
 }
@@ -55,12 +55,16 @@ engine::Task<> zoomOut(std::shared_ptr<engine::Prop> planet, std::shared_ptr<eng
 
 PlanetScreen::PlanetScreen() : Screen(std::string(frontController::PLANET_SCREEN)) {}
 
-PlanetScreen* planetScreen() { return entry().get(); }
+namespace planetScreen {
 
-void installPlanetScreen() {
-    entry() = std::make_shared<PlanetScreen>();
-    screens::install(entry());
+PlanetScreen* entry() { return held().get(); }
+
+void load() {
+    held() = std::make_shared<PlanetScreen>();
+    screens::install(held());
 }
+
+}  // namespace planetScreen
 
 void PlanetScreen::display() {
     token_.begin();

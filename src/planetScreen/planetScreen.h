@@ -44,7 +44,11 @@ private:
     DisplayToken token_;
 };
 
-// The planet screen's entry of `screens`; null before installPlanetScreen.
-PlanetScreen* planetScreen();
+namespace planetScreen {
+
 // The module load: puts the planet screen in `screens`.
-void installPlanetScreen();
+void load();
+// Its entry of `screens`; null before load.
+PlanetScreen* entry();
+
+}  // namespace planetScreen

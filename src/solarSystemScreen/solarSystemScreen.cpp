@@ -18,7 +18,7 @@ namespace {
 
 using model::starMapLocations::propBaseWidth;
 
-std::shared_ptr<SolarSystemScreen>& entry() {
+std::shared_ptr<SolarSystemScreen>& held() {
     static std::shared_ptr<SolarSystemScreen> screen;
     return screen;
 }
@@ -67,12 +67,16 @@ engine::Task<> zoomIn(std::string planetId, std::shared_ptr<engine::Prop> planet
 
 SolarSystemScreen::SolarSystemScreen() : Screen(std::string(frontController::SOLAR_SYSTEM_SCREEN)) {}
 
-SolarSystemScreen* solarSystemScreen() { return entry().get(); }
+namespace solarSystemScreen {
 
-void installSolarSystemScreen() {
-    entry() = std::make_shared<SolarSystemScreen>();
-    screens::install(entry());
+SolarSystemScreen* entry() { return held().get(); }
+
+void load() {
+    held() = std::make_shared<SolarSystemScreen>();
+    screens::install(held());
 }
+
+}  // namespace solarSystemScreen
 
 void SolarSystemScreen::display() {
     token_.begin();

@@ -32,7 +32,11 @@ private:
     DisplayToken token_;
 };
 
-// The solar system screen's entry of `screens`; null before installSolarSystemScreen.
-SolarSystemScreen* solarSystemScreen();
+namespace solarSystemScreen {
+
 // The module load: puts the solar system screen in `screens`.
-void installSolarSystemScreen();
+void load();
+// Its entry of `screens`; null before load.
+SolarSystemScreen* entry();
+
+}  // namespace solarSystemScreen

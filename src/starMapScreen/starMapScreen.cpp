@@ -21,7 +21,7 @@
 
 namespace {
 
-std::shared_ptr<StarMapScreen>& entry() {
+std::shared_ptr<StarMapScreen>& held() {
     static std::shared_ptr<StarMapScreen> screen;
     return screen;
 }
@@ -44,12 +44,16 @@ std::shared_ptr<engine::CameraFitter> addFittedLayer(Screen& screen, const std::
 
 StarMapScreen::StarMapScreen() : Screen(std::string(frontController::STAR_MAP_SCREEN)) {}
 
-StarMapScreen* starMapScreen() { return entry().get(); }
+namespace starMapScreen {
 
-void installStarMapScreen() {
-    entry() = std::make_shared<StarMapScreen>();
-    screens::install(entry());
+StarMapScreen* entry() { return held().get(); }
+
+void load() {
+    held() = std::make_shared<StarMapScreen>();
+    screens::install(held());
 }
+
+}  // namespace starMapScreen
 
 void StarMapScreen::display() {
     token_.begin();

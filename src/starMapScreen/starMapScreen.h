@@ -96,7 +96,11 @@ private:
     DisplayToken token_;
 };
 
-// The star map's entry of `screens`; null before installStarMapScreen.
-StarMapScreen* starMapScreen();
+namespace starMapScreen {
+
 // The module load: puts the star map in `screens`.
-void installStarMapScreen();
+void load();
+// Its entry of `screens`; null before load.
+StarMapScreen* entry();
+
+}  // namespace starMapScreen

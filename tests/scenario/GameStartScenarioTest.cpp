@@ -31,7 +31,7 @@ struct SplashFrame {
 SplashFrame splashFrame(const harness::Game& game) {
     SplashFrame frame;
     frame.layers = game.renderedLayers().size();
-    const SplashScreen* screen = splashScreen();
+    const SplashScreen* screen = splashScreen::entry();
     if (game.currentScreenName() != "splashScreen" || !screen) return frame;
     const auto found = screen->props.find("splashProp");
     if (found == screen->props.end() || !found->second->isVisible()) return frame;
@@ -191,13 +191,13 @@ TEST(StartScreen, AReleaseCountsOnlyOnTheButtonThatWasPressed) {
     game.releaseAt(continueButton->window.x, continueButton->window.y);
     game.step(3);
     EXPECT_EQ(game.currentScreenName(), "startScreen");
-    EXPECT_FALSE(startScreen()->newGameStarted);
+    EXPECT_FALSE(startScreen::entry()->newGameStarted);
     // Pressed on "new", slid off and back, released there: a new game.
     game.pressAt(newButton->window.x, newButton->window.y);
     game.moveTo(continueButton->window.x, continueButton->window.y);
     game.moveTo(newButton->window.x, newButton->window.y);
     game.releaseAt(newButton->window.x, newButton->window.y);
-    EXPECT_TRUE(startScreen()->newGameStarted);
+    EXPECT_TRUE(startScreen::entry()->newGameStarted);
     EXPECT_EQ(gameState.shipTotalEnergy, 4);
 }
 
@@ -292,7 +292,7 @@ TEST(MainRoad, FromStartUpToTheHomeColonyAndBackToTheStarMap) {
     harness::Game game(smallWindow(true));
     ASSERT_TRUE(game.stepUntilScreen("splashScreen", 2));
     for (const char* card : {"kestraneLogo.png", "tavvikattribution.png", "dimLight"}) {
-        ASSERT_TRUE(game.stepUntil([&] { return splashScreen()->splashImage == card; }, 250)) << card;
+        ASSERT_TRUE(game.stepUntil([&] { return splashScreen::entry()->splashImage == card; }, 250)) << card;
     }
     ASSERT_TRUE(game.stepUntilScreen("startScreen", 250));
     ASSERT_TRUE(game.stepUntil([&] { return game.findButton("new").has_value(); }, 2));
@@ -305,7 +305,7 @@ TEST(MainRoad, FromStartUpToTheHomeColonyAndBackToTheStarMap) {
     game.step();
 
     // The ship stands beside the home colony's star, already within arrival distance.
-    StarMapScreen* map = starMapScreen();
+    StarMapScreen* map = starMapScreen::entry();
     const auto star = map->prop<engine::Prop>("artemis");
     const auto ship = map->prop<engine::Prop>("pcShip");
     ASSERT_TRUE(star && ship);

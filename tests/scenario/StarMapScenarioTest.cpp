@@ -120,7 +120,10 @@ TEST_P(StarMapPan, MenuOpensTheMenuScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInputModes, StarMapPan,
-                         ::testing::Values(InputMode::Pointer, InputMode::Touch));
+                         ::testing::Values(InputMode::Pointer, InputMode::Touch),
+                         [](const ::testing::TestParamInfo<InputMode>& info) {
+                             return info.param == InputMode::Pointer ? "Mouse" : "Touch";
+                         });
 
 TEST_F(StarMap, AMouseHasNoZoomButTwoFingersPinchInWholeSteps) {
     showNewGame(InputMode::Touch);

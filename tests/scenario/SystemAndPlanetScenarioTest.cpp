@@ -18,7 +18,7 @@ protected:
         setSystems({"artemis"}, "artemis");
         show(frontController::SOLAR_SYSTEM_SCREEN);
     }
-    SolarSystemScreen& system() { return *solarSystemScreen(); }
+    SolarSystemScreen& system() { return *solarSystemScreen::entry(); }
     std::shared_ptr<engine::Prop> systemProp(const std::string& name) {
         return system().prop<engine::Prop>(name);
     }
@@ -97,7 +97,7 @@ TEST_F(SolarSystem, APlanetTapZoomsThePlanetToThePlanetScreensSpot) {
     ASSERT_TRUE(game().stepUntilScreen("planetScreen"));
     EXPECT_NEAR(planet->scale().x, 30.0 / 300 * 4, 0.01);
     expectNear(planet->loc(), {-512 + 200, SCREEN_UNITS_Y / 2.0 - 250}, 1e-6);
-    EXPECT_EQ(planetScreen()->prop<engine::Prop>("planet")->loc().x, planet->loc().x);
+    EXPECT_EQ(planetScreen::entry()->prop<engine::Prop>("planet")->loc().x, planet->loc().x);
 }
 
 TEST_F(SolarSystem, AZoomWhoseScreenWasLeftEndsWithoutDispatching) {
@@ -124,7 +124,7 @@ protected:
         gameState.currentPlanet = planet;
         show(frontController::PLANET_SCREEN);
     }
-    PlanetScreen& planet() { return *planetScreen(); }
+    PlanetScreen& planet() { return *planetScreen::entry(); }
     engine::Vec2 screenToWindow(engine::Vec2 at) {
         return planet().layers.at("screenLayer")->worldToWindow(at.x, at.y);
     }
@@ -243,8 +243,8 @@ TEST_F(ExplorationTest, FromTheStarMapToAPlanetAndBackByPressingNames) {
     game().step();
 
     EXPECT_EQ(game().renderedLayers().size(), 3u) << "only the star map's layers are drawn";
-    expectNear(starMapScreen()->starMapCamera->loc(), {-1600, -300});
-    EXPECT_EQ(starMapScreen()->starMapCamera->scale(), 2);
+    expectNear(starMapScreen::entry()->starMapCamera->loc(), {-1600, -300});
+    EXPECT_EQ(starMapScreen::entry()->starMapCamera->scale(), 2);
     EXPECT_FALSE(gameState.traveling);
     EXPECT_FALSE(gameState.currentPlanet);
     const std::string screens[] = {"screen starMapScreen", "screen solarSystemScreen",

@@ -68,7 +68,7 @@ protected:
     }
 
     harness::Game& game() { return *game_; }
-    StarMapScreen& map() { return *starMapScreen(); }
+    StarMapScreen& map() { return *starMapScreen::entry(); }
     std::shared_ptr<engine::Prop> mapProp(const std::string& name) {
         return map().prop<engine::Prop>(name);
     }

@@ -261,24 +261,68 @@ void outroScene(const FrameCanvas& c) {
     const std::string& n = c.name;
     if (n == "colonyDeserted") {
         space(c, 8301, 0x2a2a4a, 0x1a1a2a);
-        verticalGradient(cr, 250, 400, hex(0x4a4a3a), hex(0x1a1a14));
-        cairo_rectangle(cr, 0, 250, c.width, 150);
+        art::planet(cr, "artemis1", 560, 80, 46);  // the colony's gas giant, low in the sky
+        // the plain, curving away under the horizon, with a few low ridges
+        cairo_move_to(cr, 0, 262);
+        cairo_curve_to(cr, 200, 244, 500, 244, 700, 262);
+        cairo_line_to(cr, 700, 400);
+        cairo_line_to(cr, 0, 400);
+        cairo_close_path(cr);
+        verticalGradient(cr, 244, 400, hex(0x5a5648), hex(0x16150f));
         cairo_fill(cr);
+        setColor(cr, withAlpha(hex(0x8a8470), 0.25));
+        cairo_set_line_width(cr, 2);
         for (int i = 0; i < 4; ++i) {
-            const double x = 120 + i * 150, r = 55;
-            cairo_arc(cr, x, 280, r, M_PI, 2 * M_PI);
+            const double y = 300 + i * 24;
+            cairo_move_to(cr, 0, y);
+            cairo_curve_to(cr, 220, y - 6 - i * 2, 480, y + 8, 700, y - 4);
+        }
+        cairo_stroke(cr);
+        // the domes, their doors open and their windows dark
+        for (int i = 0; i < 4; ++i) {
+            const double x = 120 + i * 150, base = 286, r = i % 2 ? 46 : 56;
+            ellipseGlow(cr, x, base + 4, r * 1.3, 12, withAlpha(hex(0x000000), 0.6));
+            cairo_arc(cr, x, base, r, M_PI, 2 * M_PI);
             cairo_close_path(cr);
-            sphereGradient(cr, x, 280, r, hex(0x9aa0a8), hex(0x3a3e44));
+            sphereGradient(cr, x - 10, base - 20, r * 1.2, hex(0xc8ced6), hex(0x3a3e44));
             cairo_fill(cr);
-            roundedRect(cr, x - 12, 250, 24, 30, 4);  // open, dark doorways
+            cairo_set_line_width(cr, 1.5);
+            setColor(cr, withAlpha(hex(0x2a2e34), 0.7));
+            for (double k : {0.45, 0.8}) {  // panel rings
+                cairo_arc(cr, x, base, r * k, M_PI, 2 * M_PI);
+                cairo_stroke(cr);
+            }
+            cairo_move_to(cr, x, base - r);
+            cairo_line_to(cr, x, base - 30);
+            cairo_stroke(cr);
+            roundedRect(cr, x - 13, base - 32, 26, 32, 5);
             setColor(cr, hex(0x050505));
             cairo_fill(cr);
         }
-        for (int i = 0; i < 6; ++i) {  // scattered belongings
-            roundedRect(cr, 90 + i * 95, 330 + (i % 3) * 14, 22, 14, 3);
-            setColor(cr, hex(i % 2 ? 0x7a5a3a : 0x5a6a7a));
+        // a mast, bent over, its beacon dead
+        cairo_set_line_width(cr, 3);
+        setColor(cr, hex(0x6a6e74));
+        cairo_move_to(cr, 640, 292);
+        cairo_line_to(cr, 648, 222);
+        cairo_line_to(cr, 684, 204);
+        cairo_stroke(cr);
+        circle(cr, 684, 204, 4);
+        setColor(cr, hex(0x3a2020));
+        cairo_fill(cr);
+        // belongings left behind, each with its shadow
+        Rng rng(83);
+        for (int i = 0; i < 7; ++i) {
+            const double x = 70 + i * 90 + rng.range(-20, 20), y = 322 + rng.range(0, 50);
+            const double w = rng.range(16, 28), h = rng.range(10, 16);
+            ellipseGlow(cr, x + w / 2, y + h, w * 0.8, 4, withAlpha(hex(0x000000), 0.6));
+            roundedRect(cr, x, y, w, h, 3);
+            verticalGradient(cr, y, y + h, hex(i % 2 ? 0x9a7a5a : 0x7a8a9a), hex(i % 2 ? 0x4a3420 : 0x3a4450));
             cairo_fill(cr);
         }
+        // dust blowing across the empty camp
+        for (int i = 0; i < 5; ++i)
+            ellipseGlow(cr, rng.range(0, 700), rng.range(270, 380), rng.range(80, 160), rng.range(8, 16),
+                        withAlpha(hex(0xa89a80), 0.12));
     } else if (n == "noHumansLeft") {
         setColor(cr, hex(0x020806));
         cairo_paint(cr);
@@ -338,13 +382,43 @@ void makerCard(const FrameCanvas& c) {
     setColor(cr, hex(0x000000));
     cairo_paint(cr);
     const double cx = c.width / 2.0, cy = c.height * 0.42;
-    glow(cr, cx, cy, 220, withAlpha(art::kAccentWarm, 0.25));
-    // a stylised bird of prey, wings swept
+    glow(cr, cx, cy, 240, withAlpha(art::kAccentWarm, 0.22));
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    mirroredPath(cr, {{0, -120}, {40, -60}, {230, -110}, {120, 10}, {60, 20}, {30, 110}, {0, 80}});
-    verticalGradient(cr, -120, 110, hex(0xffd27a), hex(0xb8601a));
-    cairo_fill(cr);
+    // a badge ring behind a stylised bird of prey, wings spread and swept, head up
+    cairo_set_line_width(cr, 6);
+    setColor(cr, withAlpha(hex(0xffd27a), 0.55));
+    circle(cr, 0, 0, 175);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2);
+    circle(cr, 0, 0, 190);
+    cairo_stroke(cr);
+    mirroredPath(cr, {{0, -128}, {13, -120}, {18, -98}, {26, -70}, {90, -92}, {170, -122},
+                      {238, -128}, {200, -96}, {214, -90}, {168, -62}, {182, -56}, {132, -30},
+                      {144, -24}, {92, -4}, {44, 4}, {36, 52}, {58, 104}, {22, 90}, {0, 108}});
+    verticalGradient(cr, -130, 110, hex(0xffe0a0), hex(0xb8601a));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x5a2a08));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // feather lines and the eyes
+    cairo_set_line_width(cr, 2.5);
+    setColor(cr, withAlpha(hex(0x7a3a0a), 0.7));
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, s * 30, -62);
+        cairo_line_to(cr, s * 200, -112);
+        cairo_move_to(cr, s * 34, -40);
+        cairo_line_to(cr, s * 160, -70);
+        cairo_move_to(cr, s * 38, -18);
+        cairo_line_to(cr, s * 120, -34);
+    }
+    cairo_stroke(cr);
+    for (double s : {-1.0, 1.0}) {
+        circle(cr, s * 7, -108, 3);
+        setColor(cr, hex(0x2a1004));
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     draw::text(cr, "PRESENTS", cx, c.height * 0.85, 44, hex(0xf0e0c0));
 }

@@ -179,7 +179,12 @@ void pcShip(cairo_t* cr, double phase, bool outlined) {
 
 void llaxonFighter(cairo_t* cr, double phase) {
     const Rgba shell = hex(0x3f8f6a), bio = hex(0x9aff5a);
-    engine(cr, 0, 0.9, 0.2, 0.1, hex(0x8aff7a), 0.7 + 0.3 * pulse(phase));
+    plume(cr, 0, 0.84, 0.14, 0.14, hex(0x8aff7a), pulse(phase));
+    // a shoulder yoke that carries the prongs
+    mirroredPath(cr, {{0, -0.42}, {0.3, -0.36}, {0.5, -0.2}, {0.42, -0.02}, {0, 0.04}});
+    hullFill(cr, scaled(shell, 0.75), -0.5, 0.5);
+    cairo_fill_preserve(cr);
+    outline(cr, hex(0x0f2a1e), 2);
     // two forward prongs like mandibles
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);
@@ -208,9 +213,18 @@ void llaxonFighter(cairo_t* cr, double phase) {
         cairo_curve_to(cr, -0.1, y + 0.08, 0.1, y + 0.08, 0.3, y);
     }
     cairo_stroke(cr);
+    // a raised dorsal ridge and the pilot's eye at the head of the bulb
+    mirroredPath(cr, {{0, -0.5}, {0.06, -0.3}, {0.05, 0.6}, {0, 0.75}});
+    hullFill(cr, mix(shell, hex(0xffffff), 0.2), -0.06, 0.06);
+    cairo_fill_preserve(cr);
+    outline(cr, withAlpha(hex(0x0f2a1e), 0.8), 1.5);
+    ellipse(cr, 0, -0.42, 0.13, 0.07);
+    setColor(cr, hex(0x0a1a10));
+    cairo_fill(cr);
+    ellipseGlow(cr, 0, -0.42, 0.11, 0.06, withAlpha(bio, 0.6 + 0.4 * pulse(phase, 0.5)));
     // pulsing bio-lights run down the back
     for (int i = 0; i < 5; ++i) {
-        const double y = -0.35 + i * 0.22;
+        const double y = -0.25 + i * 0.2;
         ellipseGlow(cr, 0, y, 0.14, 0.07, withAlpha(bio, 0.35 + 0.65 * pulse(phase, -i * 0.15)));
     }
     ellipseGlow(cr, -0.5, -0.7, 0.1, 0.05, withAlpha(bio, 0.8));
@@ -304,34 +318,93 @@ void pirateMissleFighter(cairo_t* cr, double phase) {
 }
 
 void pirateDestroyer(cairo_t* cr, double phase) {
-    const Rgba rust = hex(0x8a4a2a), plate = hex(0x686460);
-    for (double x : {-0.4, 0.0, 0.4}) engine(cr, x, 0.93, 0.15, 0.05, hex(0xffa040), 0.65 + 0.35 * pulse(phase, x));
-    mirroredPath(cr, {{0, -1}, {0.35, -0.8}, {0.55, -0.4}, {0.95, -0.1}, {0.95, 0.3}, {0.6, 0.4},
-                      {0.6, 0.88}, {0.2, 0.92}});
+    const Rgba rust = hex(0x8a4a2a), plate = hex(0x686460), line = hex(0x1c140c);
+    const Rgba flame = hex(0xffa040);
+    for (double x : {-0.4, 0.0, 0.4}) plume(cr, x, 0.9, 0.12, 0.1, flame, pulse(phase, x));
+    plume(cr, -0.8, 0.62, 0.08, 0.12, flame, pulse(phase, 0.3));
+    plume(cr, 0.81, 0.5, 0.11, 0.12, flame, pulse(phase, 0.6));
+    // salvaged engine pods bolted on, one thin and one fat: nothing here was built to match
+    roundedRect(cr, -0.92, -0.05, 0.24, 0.68, 0.1);
+    hullFill(cr, scaled(plate, 0.85), -0.92, -0.68);
+    cairo_fill_preserve(cr);
+    outline(cr, line, 2);
+    roundedRect(cr, 0.66, -0.2, 0.3, 0.7, 0.14);
+    hullFill(cr, rust, 0.66, 0.96);
+    cairo_fill_preserve(cr);
+    outline(cr, line, 2);
+    lineWidth(cr, 3);
+    setColor(cr, hex(0x3a3430));
+    for (double y : {0.1, 0.4}) {  // struts
+        cairo_move_to(cr, -0.7, y);
+        cairo_line_to(cr, -0.5, y);
+        cairo_move_to(cr, 0.68, y - 0.1);
+        cairo_line_to(cr, 0.5, y - 0.1);
+    }
+    cairo_stroke(cr);
+    const std::vector<Pt> outlineHalf = {{0, -1}, {0.35, -0.8}, {0.55, -0.4}, {0.95, -0.1},
+                                         {0.95, 0.3}, {0.6, 0.4}, {0.6, 0.88}, {0.2, 0.92}};
+    mirroredPath(cr, outlineHalf);
     hullFill(cr, plate);
     cairo_fill_preserve(cr);
-    outline(cr, hex(0x1c140c), 3);
+    outline(cr, line, 3);
+    cairo_save(cr);
+    mirroredPath(cr, outlineHalf);
+    cairo_clip(cr);
+    // armour in rows of mismatched plates, each riveted at its corners
     Rng rng(404);
-    for (int i = 0; i < 16; ++i) {  // welded-on plates
-        const double x = rng.range(-0.55, 0.4), y = rng.range(-0.7, 0.8);
-        polygonPath(cr, {{x, y}, {x + rng.range(0.1, 0.25), y + rng.range(-0.03, 0.03)},
-                         {x + rng.range(0.1, 0.25), y + rng.range(0.06, 0.12)}, {x, y + 0.1}});
-        setColor(cr, withAlpha(i % 3 ? rust : hex(0x4a5a4a), 0.85));
-        cairo_fill_preserve(cr);
-        outline(cr, withAlpha(hex(0x1c140c), 0.6), 1);
+    const Rgba tones[] = {scaled(plate, 1.15), scaled(plate, 0.8), rust, hex(0x4a5a4a), hex(0x7a6a58)};
+    for (int row = 0; row < 8; ++row) {
+        const double y = -0.68 + row * 0.2;
+        for (int col = -3; col <= 2; ++col) {
+            const double x = col * 0.32 + (row % 2 ? 0.16 : 0);
+            const Rgba tone = tones[rng.intRange(0, 4)];
+            if (rng.uniform() < 0.4) continue;  // bare hull shows through
+            const double w = rng.range(0.22, 0.3), h = rng.range(0.12, 0.17);
+            roundedRect(cr, x, y, w, h, 0.015);
+            hullFill(cr, tone, x, x + w);
+            cairo_fill_preserve(cr);
+            outline(cr, withAlpha(line, 0.7), 1.2);
+            setColor(cr, withAlpha(hex(0xd8ccb8), 0.45));
+            for (double rx : {x + 0.03, x + w - 0.03})
+                for (double ry : {y + 0.025, y + h - 0.025}) {
+                    ellipse(cr, rx, ry, 0.008, 0.005);
+                    cairo_fill(cr);
+                }
+        }
     }
-    // the bridge and a row of blinking lights
-    roundedRect(cr, -0.15, -0.55, 0.3, 0.25, 0.05);
-    setColor(cr, hex(0x3a3430));
-    cairo_fill(cr);
-    for (int i = 0; i < 3; ++i) {
-        ellipse(cr, -0.08 + i * 0.08, -0.5, 0.025, 0.02);
-        setColor(cr, hex(0xffcf6a));
+    // hazard stripes across the ram
+    for (int i = -8; i < 8; ++i) {
+        polygonPath(cr, {{i * 0.12, -0.78}, {i * 0.12 + 0.06, -0.78}, {i * 0.12 + 0.12, -0.7},
+                         {i * 0.12 + 0.06, -0.7}});
+        setColor(cr, i % 2 ? hex(0x1a1410) : hex(0xe8b830));
         cairo_fill(cr);
     }
+    cairo_restore(cr);
+    // a cargo container lashed to the deck
+    roundedRect(cr, -0.5, 0.12, 0.22, 0.34, 0.02);
+    verticalGradient(cr, 0.12, 0.46, hex(0x4a7a9a), hex(0x22384a));
+    cairo_fill_preserve(cr);
+    outline(cr, line, 1.5);
+    lineWidth(cr, 1.2);
+    setColor(cr, withAlpha(line, 0.7));
+    for (double x : {-0.44, -0.39, -0.34}) {
+        cairo_move_to(cr, x, 0.14);
+        cairo_line_to(cr, x, 0.44);
+    }
+    cairo_stroke(cr);
+    // the bridge with its amber windscreen
+    roundedRect(cr, -0.17, -0.6, 0.34, 0.24, 0.06);
+    hullFill(cr, hex(0x4a4440), -0.17, 0.17);
+    cairo_fill_preserve(cr);
+    outline(cr, line, 2);
+    roundedRect(cr, -0.13, -0.57, 0.26, 0.05, 0.02);
+    setColor(cr, hex(0xffcf6a));
+    cairo_fill(cr);
+    ellipseGlow(cr, 0, -0.545, 0.16, 0.05, withAlpha(hex(0xffcf6a), 0.5));
+    // a row of red lights runs down the spine
     for (int i = 0; i < 5; ++i) {
         const bool on = static_cast<int>(phase * 10) % 5 == i;
-        ellipseGlow(cr, 0, -0.2 + i * 0.2, 0.08, 0.04, withAlpha(hex(0xff3020), on ? 1.0 : 0.2));
+        ellipseGlow(cr, 0, -0.2 + i * 0.2, 0.08, 0.04, withAlpha(hex(0xff3020), on ? 1.0 : 0.25));
     }
 }
 
@@ -386,32 +459,55 @@ void takataka(cairo_t* cr, double phase, bool large) {
 }
 
 void antHive(cairo_t* cr, double phase) {
-    const Rgba chitin = hex(0x6a3a12), amber = hex(0xffb030);
-    circle(cr, 0, 0, 0.96);
-    sphereGradient(cr, 0, 0, 0.96, hex(0xb06a28), hex(0x1e0e04));
-    cairo_fill(cr);
-    // rings of cells that turn slowly round the core
-    for (int ring = 1; ring <= 3; ++ring) {
-        const int cells = 6 * ring;
-        const double radius = ring * 0.27;
-        const double turn = (ring % 2 ? 1 : -1) * phase * 2 * M_PI / cells;
-        for (int i = 0; i < cells; ++i) {
-            const double a = turn + i * 2 * M_PI / cells;
-            const double x = std::cos(a) * radius, y = std::sin(a) * radius, s = 0.1;
-            std::vector<Pt> hexagon;
-            for (int k = 0; k < 6; ++k)
-                hexagon.push_back({x + std::cos(k * M_PI / 3 + a) * s, y + std::sin(k * M_PI / 3 + a) * s});
-            polygonPath(cr, hexagon);
-            setColor(cr, scaled(chitin, 0.9));
-            cairo_fill_preserve(cr);
-            outline(cr, hex(0x1a0a02), 2);
-            const double lit = pulse(phase, (i + ring) * 0.13);
-            glow(cr, x, y, s * 0.9, withAlpha(amber, 0.25 + 0.6 * lit));
-        }
+    const Rgba chitin = hex(0x6a3a12), amber = hex(0xffb030), line = hex(0x1a0a02);
+    // hooked spurs round the rim, like the legs of a clinging swarm
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2 * M_PI / 14 + 0.1;
+        auto at = [&](double angle, double radius) -> Pt {
+            return {std::cos(angle) * radius, std::sin(angle) * radius};
+        };
+        polygonPath(cr, {at(a - 0.13, 0.8), at(a - 0.02, 0.95), at(a + 0.1, 0.98), at(a + 0.03, 0.92),
+                         at(a + 0.13, 0.8)});
+        setColor(cr, scaled(chitin, 0.7));
+        cairo_fill_preserve(cr);
+        outline(cr, line, 2);
     }
+    circle(cr, 0, 0, 0.86);
+    sphereGradient(cr, 0, 0, 0.86, hex(0xb06a28), hex(0x1e0e04));
+    cairo_fill(cr);
+    // a honeycomb of brood cells; a glow ripples out from the core once a loop
+    const double cell = 0.105;
+    Rng rng(8080);
+    for (int q = -9; q <= 9; ++q)
+        for (int r = -9; r <= 9; ++r) {
+            const double x = cell * std::sqrt(3.0) * (q + r / 2.0), y = cell * 1.5 * r;
+            const double d = std::hypot(x, y);
+            const bool brood = rng.uniform() < 0.18;
+            if (d > 0.76 || d < 0.2) continue;
+            std::vector<Pt> hexagon;
+            for (int k = 0; k < 6; ++k) {
+                const double a = M_PI / 6 + k * M_PI / 3;
+                hexagon.push_back({x + std::cos(a) * cell * 0.9, y + std::sin(a) * cell * 0.9});
+            }
+            polygonPath(cr, hexagon);
+            setColor(cr, mix(scaled(chitin, 0.55), hex(0x1a0a02), d * 0.6));
+            cairo_fill_preserve(cr);
+            outline(cr, withAlpha(line, 0.9), 1.5);
+            const double lit = pulse(phase, -d * 0.9);
+            glow(cr, x, y, cell * (brood ? 1.0 : 0.75),
+                 withAlpha(brood ? hex(0xffe080) : amber, (brood ? 0.4 : 0.15) + 0.55 * lit));
+        }
+    // the core: a ringed maw breathing with the swarm
     const double beat = pulse(phase);
-    glow(cr, 0, 0, 0.22 + 0.05 * beat, withAlpha(hex(0xffe080), 0.6 + 0.4 * beat));
-    circle(cr, 0, 0, 0.96);
+    circle(cr, 0, 0, 0.2);
+    sphereGradient(cr, 0, 0, 0.2, hex(0x8a5020), hex(0x140802));
+    cairo_fill_preserve(cr);
+    outline(cr, line, 2);
+    circle(cr, 0, 0, 0.11);
+    setColor(cr, hex(0x0a0400));
+    cairo_fill(cr);
+    glow(cr, 0, 0, 0.16 + 0.05 * beat, withAlpha(hex(0xffe080), 0.5 + 0.5 * beat));
+    circle(cr, 0, 0, 0.86);
     outline(cr, hex(0x2a1404), 3);
 }
 

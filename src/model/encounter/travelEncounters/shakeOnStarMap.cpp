@@ -6,7 +6,7 @@
 namespace model::encounter::travelEncounters {
 
 engine::Task<> shakeStarMap() {
-    StarMapScreen* map = starMapScreen();
+    StarMapScreen* map = starMapScreen::entry();
     if (!map) co_return;
     const auto layer = map->layers.find("mapLayer");
     co_await shakeStarMap({.fitter = map->starMapFitter,
