@@ -1,10 +1,16 @@
 #include "moduleLoads.h"
 
 #include "battleScreen/battleScreen.h"
+#include "creditsScreen/creditsScreen.h"
+#include "crewDetailsScreen/crewDetailsScreen.h"
+#include "crewListScreen/crewListScreen.h"
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "dialogScreen/dialogScreen.h"
 #include "fonts.h"
 #include "frontController.h"
+#include "loadConfirmScreen/loadConfirmScreen.h"
+#include "loadScreen/loadScreen.h"
+#include "loadoutScreen/loadoutScreen.h"
 #include "model/encounter/dialog/introductionDialogs.h"
 #include "model/encounter/dialog/travelDialogs.h"
 #include "model/encounter/travelEncounters/travelEncounters.h"
@@ -15,7 +21,11 @@
 #include "model/encounter/triggeredEncounters/other/introduction.h"
 #include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
 #include "model/starMapLocationProps.h"
+#include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
+#include "quitConfirmScreen/quitConfirmScreen.h"
+#include "saveConfirmScreen/saveConfirmScreen.h"
+#include "saveScreen/saveScreen.h"
 #include "solarSystemScreen/solarSystemScreen.h"
 #include "splashScreen/splashScreen.h"
 #include "starMapScreen/starMapScreen.h"
@@ -51,9 +61,19 @@ void loadModules() {
     starMapScreen::load();
     solarSystemScreen::load();
     planetScreen::load();
+    optionsScreen::load();
+    crewListScreen::load();
+    crewDetailsScreen::load();
+    loadoutScreen::load();
     dialogScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
+    saveScreen::load();
+    saveConfirmScreen::load();
+    loadScreen::load();
+    loadConfirmScreen::load();
+    quitConfirmScreen::load();
+    creditsScreen::load();
     splashScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.

@@ -10,6 +10,7 @@
 #include "gameState.h"
 #include "gameStartHarness.h"
 #include "globals.h"
+#include "loadScreen/loadScreen.h"
 #include "model/registries.h"
 #include "splashScreen/splashScreen.h"
 #include "starMapScreen/shipTravel.h"
@@ -201,12 +202,17 @@ TEST(StartScreen, AReleaseCountsOnlyOnTheButtonThatWasPressed) {
     EXPECT_EQ(gameState.shipTotalEnergy, 4);
 }
 
-TEST(StartScreen, ContinueOpensTheLoadList) {
+TEST(StartScreen, ContinueOpensTheLoadListWhoseBackShowsTheStartScreenReset) {
     harness::Game game(smallWindow(false));
     game.step();
     ASSERT_TRUE(game.tap("continue"));
     EXPECT_EQ(game.currentScreenName(), "loadScreen");
+    EXPECT_EQ(loadScreen::entry()->callingScreen, "startScreen");
     EXPECT_TRUE(game.playedSound("click"));
+    gameState.metLlaxon = true;
+    ASSERT_TRUE(game.tap("back"));
+    EXPECT_EQ(game.currentScreenName(), "startScreen");
+    EXPECT_FALSE(gameState.metLlaxon) << "the game state is reset again";
 }
 
 // The introduction to the end of olegIntro, answering Oleg's offer with `answer`.
