@@ -61,7 +61,7 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
-    installStartScreen();
+    startScreen::load();
     createCharacterScreen::load();
     starMapScreen::load();
     solarSystemScreen::load();
@@ -80,7 +80,7 @@ void loadModules() {
     loadConfirmScreen::load();
     quitConfirmScreen::load();
     creditsScreen::load();
-    installSplashScreen();
+    splashScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
 }

@@ -54,8 +54,10 @@ void SplashScreen::display() {
     props["splashProp"] = card;
 }
 
-SplashScreen* splashScreen() {
-    return screens::findAs<SplashScreen>(frontController::SPLASH_SCREEN);
-}
+namespace splashScreen {
 
-void installSplashScreen() { screens::install(std::make_shared<SplashScreen>()); }
+void load() { screens::install(std::make_shared<SplashScreen>()); }
+
+SplashScreen* entry() { return screens::findAs<SplashScreen>(frontController::SPLASH_SCREEN); }
+
+}  // namespace splashScreen

@@ -27,7 +27,11 @@ struct SplashScreen : Screen {
     void clickCallback(bool) override {}
 };
 
-// The splash screen's entry of `screens`; null before installSplashScreen.
-SplashScreen* splashScreen();
-// The module load: puts the splash screen in `screens`.
-void installSplashScreen();
+namespace splashScreen {
+
+// The module load: installs the entry in `screens`.
+void load();
+// The installed entry, or null before the module has loaded.
+SplashScreen* entry();
+
+}  // namespace splashScreen

@@ -1,6 +1,7 @@
 // The start screen's input: the pointer in world units of its layer, and the two buttons.
 #include "engine/Layer.h"
 #include "frontController.h"
+#include "loadScreen/loadScreen.h"
 #include "model/registries.h"
 #include "startScreen/startScreen.h"
 
@@ -24,6 +25,7 @@ void StartScreen::clickCallback(bool down) {
         newGameStarted = true;
         model::encounter::getTriggeredEncounter("introduction");
     } else if (clicked == "continue") {
+        if (LoadScreen* load = loadScreen::entry()) load->callingScreen = "startScreen";
         frontController::dispatch(frontController::LOAD_SCREEN);
     }
 }

@@ -70,6 +70,10 @@ void seedNewGame() {
     gameState.quests.theBeginning.started = true;
 }
 
-StartScreen* startScreen() { return screens::findAs<StartScreen>(frontController::START_SCREEN); }
+namespace startScreen {
 
-void installStartScreen() { screens::install(std::make_shared<StartScreen>()); }
+void load() { screens::install(std::make_shared<StartScreen>()); }
+
+StartScreen* entry() { return screens::findAs<StartScreen>(frontController::START_SCREEN); }
+
+}  // namespace startScreen

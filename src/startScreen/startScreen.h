@@ -23,7 +23,11 @@ struct StartScreen : Screen {
 // Oleg and Charlie aboard, energy 4, the level-1 loadout and the first quest started.
 void seedNewGame();
 
-// The start screen's entry of `screens`; null before installStartScreen.
-StartScreen* startScreen();
-// The module load: puts the start screen in `screens`.
-void installStartScreen();
+namespace startScreen {
+
+// The module load: installs the entry in `screens`.
+void load();
+// The installed entry, or null before the module has loaded.
+StartScreen* entry();
+
+}  // namespace startScreen

@@ -10,6 +10,7 @@
 #include "gameState.h"
 #include "gameStartHarness.h"
 #include "globals.h"
+#include "loadScreen/loadScreen.h"
 #include "model/registries.h"
 #include "splashScreen/splashScreen.h"
 #include "starMapScreen/shipTravel.h"
@@ -31,7 +32,7 @@ struct SplashFrame {
 SplashFrame splashFrame(const harness::Game& game) {
     SplashFrame frame;
     frame.layers = game.renderedLayers().size();
-    const SplashScreen* screen = splashScreen();
+    const SplashScreen* screen = splashScreen::entry();
     if (game.currentScreenName() != "splashScreen" || !screen) return frame;
     const auto found = screen->props.find("splashProp");
     if (found == screen->props.end() || !found->second->isVisible()) return frame;
@@ -191,22 +192,27 @@ TEST(StartScreen, AReleaseCountsOnlyOnTheButtonThatWasPressed) {
     game.releaseAt(continueButton->window.x, continueButton->window.y);
     game.step(3);
     EXPECT_EQ(game.currentScreenName(), "startScreen");
-    EXPECT_FALSE(startScreen()->newGameStarted);
+    EXPECT_FALSE(startScreen::entry()->newGameStarted);
     // Pressed on "new", slid off and back, released there: a new game.
     game.pressAt(newButton->window.x, newButton->window.y);
     game.moveTo(continueButton->window.x, continueButton->window.y);
     game.moveTo(newButton->window.x, newButton->window.y);
     game.releaseAt(newButton->window.x, newButton->window.y);
-    EXPECT_TRUE(startScreen()->newGameStarted);
+    EXPECT_TRUE(startScreen::entry()->newGameStarted);
     EXPECT_EQ(gameState.shipTotalEnergy, 4);
 }
 
-TEST(StartScreen, ContinueOpensTheLoadList) {
+TEST(StartScreen, ContinueOpensTheLoadListWhoseBackShowsTheStartScreenReset) {
     harness::Game game(smallWindow(false));
     game.step();
     ASSERT_TRUE(game.tap("continue"));
     EXPECT_EQ(game.currentScreenName(), "loadScreen");
+    EXPECT_EQ(loadScreen::entry()->callingScreen, "startScreen");
     EXPECT_TRUE(game.playedSound("click"));
+    gameState.metLlaxon = true;
+    ASSERT_TRUE(game.tap("back"));
+    EXPECT_EQ(game.currentScreenName(), "startScreen");
+    EXPECT_FALSE(gameState.metLlaxon) << "the game state is reset again";
 }
 
 // The introduction to the end of olegIntro, answering Oleg's offer with `answer`.
@@ -222,7 +228,10 @@ void playIntroductionUpToTheOffer(harness::Game& game) {
         "introScene4.png", "introScene4.png", "introScene4.png", "introScene5.png",
         "introScene5.png", "introScene5.png", "introScene5.png"};
     EXPECT_EQ(intro.images, images);
-    for (const std::string& caption : intro.captions) EXPECT_FALSE(caption.empty());
+    for (const std::string& caption : intro.captions) {
+        EXPECT_FALSE(caption.empty());
+        EXPECT_TRUE(fitsTheCaptionLine(caption)) << caption;
+    }
     choose(game, "olegIntro", {"helpWithInterface"});
     EXPECT_EQ(musicPlayed(game), (std::vector<std::string>{"intro", "oleg"}));
 }
@@ -278,6 +287,7 @@ TEST(Introduction, AnsweringYesShowsTheNavigationBriefingBeforeTheSecondTalk) {
                                         "pinchTutorial.png", "goToStar.png", "goToMenu.png",
                                         "goToMenu.png", "goToMenu.png", "goToMenu.png",
                                         "goToMenu.png"}));
+    for (const std::string& caption : briefing.captions) EXPECT_TRUE(fitsTheCaptionLine(caption)) << caption;
     finishOlegIntro2(game);
     ASSERT_TRUE(game.stepUntilScreen("starMapScreen", 200));
     EXPECT_EQ(musicPlayed(game), (std::vector<std::string>{"intro", "oleg", "background"}))
@@ -288,7 +298,7 @@ TEST(MainRoad, FromStartUpToTheHomeColonyAndBackToTheStarMap) {
     harness::Game game(smallWindow(true));
     ASSERT_TRUE(game.stepUntilScreen("splashScreen", 2));
     for (const char* card : {"kestraneLogo.png", "tavvikattribution.png", "dimLight"}) {
-        ASSERT_TRUE(game.stepUntil([&] { return splashScreen()->splashImage == card; }, 250)) << card;
+        ASSERT_TRUE(game.stepUntil([&] { return splashScreen::entry()->splashImage == card; }, 250)) << card;
     }
     ASSERT_TRUE(game.stepUntilScreen("startScreen", 250));
     ASSERT_TRUE(game.stepUntil([&] { return game.findButton("new").has_value(); }, 2));

@@ -40,7 +40,6 @@ protected:
         model::encounter::travelEncounters::encounters = {};
         game_ = std::make_unique<harness::Game>(
             harness::Options{.width = width, .height = height, .inputMode = mode});
-        game_->step();  // start-up ends on the start screen
         textureUtil::loadTextures(textureUtil::NON_COMBAT);
         newGameState();
     }

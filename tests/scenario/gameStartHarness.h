@@ -10,6 +10,8 @@
 #include "dialogScreen/dialogScreen.h"
 #include "engine/Layer.h"
 #include "engine/TextBox.h"
+#include "engine/TextLayout.h"
+#include "fonts.h"
 #include "support/GameHarness.h"
 
 namespace gamestart {
@@ -56,6 +58,13 @@ inline CaptionsSeen tapThroughCaptions(harness::Game& game, int count) {
         game.releaseAt(game.app().width() / 2.0, game.app().height() / 2.0);
     }
     return seen;
+}
+
+// Whether a caption stays on the one line the cut-scene screen shows under its picture.
+inline bool fitsTheCaptionLine(const std::string& caption) {
+    return engine::layoutText(caption, *fonts::grStylusFont, 25, engine::Rect{-512, -10000, 512, 0},
+                              engine::HAlign::Centre, engine::VAlign::Top)
+               .size() == 1;
 }
 
 // The dialog the dialog screen holds, or "".

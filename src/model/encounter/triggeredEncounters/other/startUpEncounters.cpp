@@ -33,7 +33,7 @@ engine::Task<> phase(const engine::Timer& timer, double seconds, Step step) {
 }
 
 engine::Task<> splashSequence() {
-    SplashScreen* screen = splashScreen();
+    SplashScreen* screen = splashScreen::entry();
     if (!screen) {
         splashScreenIntroComplete = true;
         co_return;
