@@ -41,7 +41,7 @@ struct Font::Impl {
     double emPerLine = 1;
     double baseline = 0.8;
     std::unordered_map<int, TTF_Font*> sized;
-    std::unordered_map<std::uint64_t, Glyph> glyphs;  // key: pixel size and code point
+    std::unordered_map<std::uint64_t, Glyph> glyphs;  // key: pixels per em and code point
     std::unordered_map<std::uint64_t, bool> blank;    // glyphs with nothing to draw
     std::vector<Page> pages;
     std::size_t rasterised = 0;
@@ -94,7 +94,7 @@ struct Font::Impl {
         return place(w, h, x, y);
     }
 
-    // Rasterised at `pixels` per em, which show true to size on lines emPixels / emPerLine high.
+    // Rasterised at `pixels` per em: true to size on lines pixels / emPerLine high.
     const Glyph* rasterise(char32_t c, int pixels) {
         const std::uint64_t key = (std::uint64_t(pixels) << 32) | c;
         if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
