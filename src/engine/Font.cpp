@@ -36,9 +36,12 @@ struct Page {
 struct Font::Impl {
     std::string path;
     TTF_Font* reference = nullptr;
-    double baseline = 0.8;  // from the line's top, in units of the text size
+    // Text of size 1 is set in an em of this size, so that the font's ascent and descent
+    // together fill exactly one line; the baseline lies this far below the line's top.
+    double emPerLine = 1;
+    double baseline = 0.8;
     std::unordered_map<int, TTF_Font*> sized;
-    std::unordered_map<std::uint64_t, Glyph> glyphs;  // key: pixel size and code point
+    std::unordered_map<std::uint64_t, Glyph> glyphs;  // key: pixels per em and code point
     std::unordered_map<std::uint64_t, bool> blank;    // glyphs with nothing to draw
     std::vector<Page> pages;
     std::size_t rasterised = 0;
@@ -91,6 +94,7 @@ struct Font::Impl {
         return place(w, h, x, y);
     }
 
+    // Rasterised at `pixels` per em: true to size on lines pixels / emPerLine high.
     const Glyph* rasterise(char32_t c, int pixels) {
         const std::uint64_t key = (std::uint64_t(pixels) << 32) | c;
         if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
@@ -125,8 +129,8 @@ struct Font::Impl {
         ++rasterised;
 
         // The surface starts at the pen (or at the ink when it reaches left of the pen) and spans
-        // the font's height from its ascent line.
-        const double p = pixels;
+        // the font's height from its ascent line, which lies the font's ascent above the baseline.
+        const double p = pixels / emPerLine;
         Glyph glyph;
         glyph.texture = page->texture.get();
         glyph.uv = uvQuadOf(double(x) / kPageSize, double(y) / kPageSize,
@@ -149,7 +153,10 @@ std::shared_ptr<Font> Font::load(const std::string& path, std::string_view prelo
     if (impl->reference == nullptr) throw AssetError(path, TTF_GetError());
     const double ascent = TTF_FontAscent(impl->reference);
     const double descent = TTF_FontDescent(impl->reference);  // negative
-    if (ascent - descent > 0) impl->baseline = ascent / (ascent - descent);
+    if (ascent - descent > 0) {
+        impl->emPerLine = kReferenceSize / (ascent - descent);
+        impl->baseline = ascent / (ascent - descent);
+    }
     std::shared_ptr<Font> font(new Font(std::move(impl)));
     if (detail::currentRenderer() != nullptr) {
         const int pixels = std::clamp(int(std::lround(pointSize * dpi / 72.0)), kMinPixelSize, kMaxPixelSize);
@@ -166,17 +173,18 @@ double Font::advance(char32_t c) const {
     if (TTF_GlyphMetrics32(impl_->reference, Uint32(c), &minX, &maxX, &minY, &maxY, &advance) != 0) {
         return 0;
     }
-    return double(advance) / kReferenceSize;
+    return double(advance) / kReferenceSize * impl_->emPerLine;
 }
 
 double Font::kerning(char32_t left, char32_t right) const {
     return double(TTF_GetFontKerningSizeGlyphs32(impl_->reference, Uint32(left), Uint32(right))) /
-           kReferenceSize;
+           kReferenceSize * impl_->emPerLine;
 }
 
 const Font::Glyph* Font::glyph(char32_t c, int pixelSize) {
     impl_->dropReleasedPages();
-    return impl_->rasterise(c, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
+    const double linePixels = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    return impl_->rasterise(c, std::max(1, int(std::lround(linePixels * impl_->emPerLine))));
 }
 
 std::size_t Font::rasterisedGlyphs() const { return impl_->rasterised; }

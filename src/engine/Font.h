@@ -1,7 +1,9 @@
 #pragma once
-// A TrueType font. Layout uses the font's metrics scaled to the text size, so text wraps the same
-// at any zoom; drawing uses glyphs rasterised at the size they take on screen, packed into shared
-// atlas textures, each glyph rasterised once per pixel size. The preload set is rasterised when the
+// A TrueType font. Text of size 1 has lines 1 unit high, and the font is scaled so that its full
+// line extent (ascent plus descent) fills one line: glyphs of neighbouring lines never overlap.
+// Layout uses the font's metrics scaled to the text size, so text wraps the same at any zoom;
+// drawing uses glyphs rasterised at the size they take on screen, packed into shared atlas
+// textures, each glyph rasterised once per pixel size. The preload set is rasterised when the
 // font loads; other glyphs and sizes when first drawn.
 #include "engine/Geometry.h"
 
@@ -32,7 +34,7 @@ public:
 
     // One glyph rasterised for lines `pixelSize` pixels high: where it lies in its atlas and its
     // box relative to the pen at the top of the line, for text of size 1 (y up, so the box is at
-    // or below 0).
+    // or below 0; the ink of glyphs within the font's ascent and descent lies within -1 to 0).
     struct Glyph {
         const Texture* texture = nullptr;
         UVQuad uv{};

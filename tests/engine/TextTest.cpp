@@ -213,6 +213,58 @@ TEST_F(TextRenderTest, NothingIsRasterisedAgainUntilTheScreenSizeChanges) {
     EXPECT_EQ(font->rasterisedGlyphs(), afterZoom);
 }
 
+// Rows of the screenshot that hold ink (red at least a quarter on) between columns x0 and x1.
+std::vector<int> inkedRows(const Image& frame, int x0, int x1) {
+    std::vector<int> rows;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (red(frame.at(x, y)) >= 64) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The game's font reaches much further above and below its letters than DejaVu does; with either,
+// the deepest descenders of one line stay clear of the tallest ascenders of the next.
+class LineSpacing : public testing::TestWithParam<std::string> {};
+
+TEST_P(LineSpacing, NeighbouringLinesShareNoRowAndKeepToTheirOwn) {
+    TempFolder folder;
+    App app(headlessConfig());
+    auto layer = std::make_shared<Layer>(std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768),
+                                         std::make_shared<Camera>());
+    renderList().push(layer);
+    const auto font = Font::load(GetParam(), "", 7.5, 163);
+    // Two boxes side by side with the same lines of size 100 from window row 184 down: the left
+    // box inks only its first line (rows 184 to 283), the right box only its second (284 to 383).
+    for (const auto& [text, xMin] : {std::pair{"gjpq|([", -500.0}, std::pair{"\nbdkT|([", 10.0}}) {
+        auto box = std::make_shared<TextBox>(TextStyle{font, 100, {1, 1, 1, 1}}, text);
+        box->setRect(xMin, -200, xMin + 490, 200);
+        layer->insert(box);
+    }
+    app.step();
+    ASSERT_TRUE(app.saveScreenshot(folder.file("lines.png")));
+    const Image frame = readPng(folder.file("lines.png"));
+    const std::vector<int> first = inkedRows(frame, 0, 512), second = inkedRows(frame, 512, 1024);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_LT(first.back(), second.front()) << "descenders of the first line meet the second line";
+    // Each line's ink keeps to its own line, give or take a pixel of edge smoothing.
+    EXPECT_GE(first.front(), 183);
+    EXPECT_LE(first.back(), 284);
+    EXPECT_GE(second.front(), 283);
+    EXPECT_LE(second.back(), 384);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LineSpacing,
+                         testing::Values(std::string(kFontPath), std::string(VARNHOLT_ASSET_DIR) + "/fonts/GR_Stylus.ttf"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.index == 0 ? std::string("DejaVu") : std::string("GameFont");
+                         });
+
 TEST_F(TextRenderTest, PreloadSetIsRasterisedOnLoad) {
     // Every preload character but the space has ink.
     EXPECT_EQ(font->rasterisedGlyphs(), std::string_view(kPreload).size() - 1);

@@ -48,6 +48,8 @@ std::uint64_t hashName(const std::string& text) {
 
 namespace {
 
+constexpr double kStarGlowReach = 5;  // a bright star's glow, in radii of its disc
+
 std::uint32_t hash3(int x, int y, int z, std::uint32_t seed) {
     std::uint32_t h = seed * 0x27d4eb2du;
     h ^= static_cast<std::uint32_t>(x) * 0x85ebca6bu;
@@ -259,8 +261,10 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, co
     cairo_restore(cr);
 }
 
+double starReach(double maxRadius) { return (0.4 + maxRadius) * kStarGlowReach + 1; }
+
 void starField(cairo_t* cr, int w, int h, int count, std::uint64_t seed, bool tiles,
-               double maxRadius) {
+               double maxRadius, const std::function<bool(double x, double y)>& keep) {
     Rng rng(seed);
     const Rgba tints[] = {hex(0xffffff), hex(0xcfe0ff), hex(0xfff1d6), hex(0xd6f4ff)};
     for (int i = 0; i < count; ++i) {
@@ -269,12 +273,13 @@ void starField(cairo_t* cr, int w, int h, int count, std::uint64_t seed, bool ti
         const double r = 0.4 + size * maxRadius;
         const Rgba tint = tints[rng.intRange(0, 3)];
         const double brightness = 0.35 + 0.65 * rng.uniform();
+        if (keep && !keep(x, y)) continue;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 if ((dx || dy) && !tiles) continue;
                 const double cx = x + dx * w, cy = y + dy * h;
                 if (cx < -12 || cx > w + 12 || cy < -12 || cy > h + 12) continue;
-                if (size > 0.35) glow(cr, cx, cy, r * 5, withAlpha(tint, 0.35 * brightness));
+                if (size > 0.35) glow(cr, cx, cy, r * kStarGlowReach, withAlpha(tint, 0.35 * brightness));
                 setColor(cr, withAlpha(tint, brightness));
                 circle(cr, cx, cy, r);
                 cairo_fill(cr);

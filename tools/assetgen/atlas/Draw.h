@@ -74,9 +74,13 @@ void sphereGradient(cairo_t* cr, double x, double y, double r, const Rgba& light
 void text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgba& c,
           bool centred = true, bool bold = true);
 
-// A field of small stars over the whole surface; wraps round the edges when tiles is true.
+// A field of small stars over the whole surface; wraps round the edges when tiles is true. When
+// `keep` is given only the stars whose centre it accepts are drawn; the others still take their
+// turn, so a seed places the same stars whatever the filter.
 void starField(cairo_t* cr, int w, int h, int count, std::uint64_t seed, bool tiles,
-               double maxRadius = 1.6);
+               double maxRadius = 1.6, const std::function<bool(double x, double y)>& keep = {});
+// How far from its centre the largest star of a field with this maxRadius reaches, glow included.
+double starReach(double maxRadius);
 
 // A deep-space nebula backdrop: dark base, two coloured cloud layers, stars.
 void nebula(cairo_surface_t* surface, std::uint32_t seed, const Rgba& base, const Rgba& cloudA,

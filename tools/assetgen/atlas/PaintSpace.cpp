@@ -1,5 +1,7 @@
 // Space itself: star-field and dust tiles, nebula backdrops, stars and planets.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "atlas/Art.h"
@@ -251,37 +253,83 @@ void star(cairo_t* cr, double x, double y, double r, const Rgba& colour, std::ui
 
 namespace {
 
-// Transparent tiles: the star field over whatever lies beneath, wrapping at the edges.
+// Tiles of a run are laid side by side in any order. Near its edges every tile of a run shows
+// the same field, itself seamless, and further in it blends into its own: any two tiles join
+// without an edge, and each still looks its own.
+constexpr double kSharedEdge = 0.06;  // of the tile's size: the shared field alone
+constexpr double kOwnFrom = 0.24;     // the tile's own field alone from here inwards
+
+// How much of the tile's own field shows at a pixel: none near the edges, all well inside.
+double ownShare(const FrameCanvas& c, int x, int y) {
+    auto along = [](double t) { return smoothstep(kSharedEdge, kOwnFrom, std::min(t, 1 - t)); };
+    return along((x + 0.5) / c.width) * along((y + 0.5) / c.height);
+}
+
+// Two noise values blended keeping their spread, so the haze is as patchy where they blend as on
+// either side.
+double blendNoise(double shared, double own, double t) {
+    return 0.5 + ((shared - 0.5) * (1 - t) + (own - 0.5) * t) / std::hypot(1 - t, t);
+}
+
+// Distance from (x, y) to the tile's nearest edge, in pixels.
+double edgeDistance(const FrameCanvas& c, double x, double y) {
+    return std::min(std::min(x, c.width - x), std::min(y, c.height - y));
+}
+
+// Transparent tiles: the star field over whatever lies beneath. Stars near the edges are the
+// run's shared ones, wrapping round; the tile's own stars stay clear of the edges.
 void starTile(const FrameCanvas& c, int index) {
-    cairo_t* cr = c.cr;
-    const auto seed = static_cast<std::uint32_t>(700 + index);
-    fillPixels(c.surface, [&](int x, int y) {  // a faint haze, tileable with period 4 cells
-        const double v = fbm2(x * 4.0 / c.width, y * 4.0 / c.height, 4, seed, 4, 4);
+    constexpr std::uint32_t kHazeSeed = 700, kStarSeed = 880;
+    constexpr double kMaxStarRadius = 1.7;
+    constexpr int kSharedStars = 360;  // the run's mean density
+    auto haze = [&](int x, int y, std::uint32_t seed) {  // tileable with period 4 cells
+        return fbm2(x * 4.0 / c.width, y * 4.0 / c.height, 4, seed, 4, 4);
+    };
+    const auto own = kHazeSeed + static_cast<std::uint32_t>(index);
+    fillPixels(c.surface, [&](int x, int y) {  // a faint haze
+        const double v = blendNoise(haze(x, y, kHazeSeed), haze(x, y, own), ownShare(c, x, y));
         const double a = smoothstep(0.55, 0.8, v) * 0.12;
         return Rgba{0.35, 0.45, 0.9, a};
     });
-    starField(cr, c.width, c.height, 260 + 40 * index, 880 + index, true, 1.7);
+    const double border = starReach(kMaxStarRadius);
+    starField(c.cr, c.width, c.height, kSharedStars, kStarSeed, true, kMaxStarRadius,
+              [&](double x, double y) { return edgeDistance(c, x, y) < border; });
+    starField(c.cr, c.width, c.height, 260 + 40 * index, kStarSeed + index, false, kMaxStarRadius,
+              [&](double x, double y) { return edgeDistance(c, x, y) >= border; });
 }
 
-void dustTile(const FrameCanvas& c, int index) {
-    const auto seed = static_cast<std::uint32_t>(1700 + index);
-    fillPixels(c.surface, [&](int x, int y) {  // wisps: noise warped by noise, both tileable
-        const double u = x * 5.0 / c.width, v = y * 5.0 / c.height;
-        const double wu = fbm2(u, v, 3, seed + 50, 5, 5) - 0.5, wv = fbm2(u, v, 3, seed + 51, 5, 5) - 0.5;
-        const double n = fbm2(u + wu * 2.0, v + wv * 2.0, 5, seed, 5, 5);
-        const double a = smoothstep(0.52, 0.85, n) * 0.22;
-        return Rgba{0.62, 0.68, 0.8, a};
-    });
+// Drifting motes from one seed, those near the edges wrapping round.
+void motes(const FrameCanvas& c, std::uint64_t seed, const std::function<bool(double x, double y)>& keep) {
     Rng rng(seed);
-    for (int i = 0; i < 90; ++i) {  // drifting motes
+    for (int i = 0; i < 90; ++i) {
         const double x = rng.range(0, c.width), y = rng.range(0, c.height), r = rng.range(0.6, 1.8);
+        const double alpha = rng.range(0.2, 0.5);
+        if (!keep(x, y)) continue;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 circle(c.cr, x + dx * c.width, y + dy * c.height, r);
-                setColor(c.cr, withAlpha(hex(0xd8d0c0), rng.range(0.2, 0.5)));
+                setColor(c.cr, withAlpha(hex(0xd8d0c0), alpha));
                 cairo_fill(c.cr);
             }
     }
+}
+
+void dustTile(const FrameCanvas& c, int index) {
+    constexpr std::uint32_t kDustSeed = 1700;
+    auto wisps = [&](int x, int y, std::uint32_t seed) {  // noise warped by noise, both tileable
+        const double u = x * 5.0 / c.width, v = y * 5.0 / c.height;
+        const double wu = fbm2(u, v, 3, seed + 50, 5, 5) - 0.5, wv = fbm2(u, v, 3, seed + 51, 5, 5) - 0.5;
+        return fbm2(u + wu * 2.0, v + wv * 2.0, 5, seed, 5, 5);
+    };
+    const auto own = kDustSeed + static_cast<std::uint32_t>(index);
+    fillPixels(c.surface, [&](int x, int y) {
+        const double n = blendNoise(wisps(x, y, kDustSeed), wisps(x, y, own), ownShare(c, x, y));
+        const double a = smoothstep(0.52, 0.85, n) * 0.22;
+        return Rgba{0.62, 0.68, 0.8, a};
+    });
+    const double border = 3;  // beyond the largest mote
+    motes(c, kDustSeed, [&](double x, double y) { return edgeDistance(c, x, y) < border; });
+    motes(c, own, [&](double x, double y) { return edgeDistance(c, x, y) >= border; });
 }
 
 void grid(const FrameCanvas& c) {
