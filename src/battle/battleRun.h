@@ -13,4 +13,11 @@ namespace battle {
 engine::Task<bool> startABattle(std::string_view battleField,
                                 std::vector<std::string_view> shipTypes);
 
+// Whether a battle has been started in this run, so that restartBattle has one to run again.
+bool hasBattleToRestart();
+
+// Runs the most recent battle again, with its battle field and enemy list. Needs an earlier
+// battle (hasBattleToRestart) and a cooperative task.
+engine::Task<> restartBattle();
+
 }  // namespace battle

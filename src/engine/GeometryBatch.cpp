@@ -3,6 +3,7 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -10,6 +11,17 @@ namespace {
 
 std::uint8_t toByte(double component) {
     return std::uint8_t(std::clamp(component, 0.0, 1.0) * 255.0 + 0.5);
+}
+
+// SDL's software renderer (2.26) crashes drawing large textured triangles, so quads longer than
+// this on a side, in window pixels, are queued as a grid of smaller quads.
+constexpr double kMaxQuadSide = 256;
+
+Vec2 lerp(const Vec2& a, const Vec2& b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// The point at (s, t) of a quad, s along corner 0 to 1 and t along corner 0 to 3.
+Vec2 pointOf(const std::array<Vec2, 4>& q, double s, double t) {
+    return lerp(lerp(q[0], q[1], s), lerp(q[3], q[2], s), t);
 }
 
 }  // namespace
@@ -27,6 +39,26 @@ void GeometryBatch::fill(const std::array<Vec2, 4>& corners, const Color& color)
 void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& corners,
                            const UVQuad* uv, const Color& color) {
     if (color.a <= 0) return;
+    const auto side = [&](int a, int b) {
+        return std::hypot(corners[b].x - corners[a].x, corners[b].y - corners[a].y);
+    };
+    const int across = int(std::ceil(std::max(side(0, 1), side(3, 2)) / kMaxQuadSide));
+    const int down = int(std::ceil(std::max(side(0, 3), side(1, 2)) / kMaxQuadSide));
+    if (across > 1 || down > 1) {
+        for (int row = 0; row < down; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const double s0 = double(column) / across, s1 = double(column + 1) / across;
+                const double t0 = double(row) / down, t1 = double(row + 1) / down;
+                const auto piece = [&](const std::array<Vec2, 4>& q) {
+                    return std::array<Vec2, 4>{pointOf(q, s0, t0), pointOf(q, s1, t0),
+                                               pointOf(q, s1, t1), pointOf(q, s0, t1)};
+                };
+                const UVQuad pieceUV = uv != nullptr ? piece(*uv) : UVQuad{};
+                append(texture, piece(corners), uv != nullptr ? &pieceUV : nullptr, color);
+            }
+        }
+        return;
+    }
     if (texture != texture_ && !vertices_.empty()) flush();
     texture_ = texture;
     const std::size_t base = vertices_.size();
