@@ -47,6 +47,8 @@ protected:
         model::dialog::registerArtemisDialogs();
         model::dialog::registerCursaDialogs();
         model::encounter::triggeredEncounters.clear();
+        for (const char* launcher : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
+            model::encounter::triggeredEncounters.add(launcher, [] {});
         testing_support::seedNewGame();
     }
     void TearDown() override {
@@ -111,7 +113,10 @@ TEST_F(HomeAndCursaDialogs, EveryDialogReachesItsEndsFromEveryStateItCanBeMetIn)
         SCOPED_TRACE(walk.describe());
         EXPECT_TRUE(walk.registered);
         EXPECT_FALSE(walk.truncated);
-        EXPECT_TRUE(walk.deadEnds.empty());
+        // The conversation in which a tutorial was asked for is started over by the tutorial,
+        // so it is meant to end nowhere.
+        for (const auto& path : walk.deadEnds)
+            EXPECT_NE(std::find(path.begin(), path.end(), "tutorial"), path.end());
         EXPECT_TRUE(walk.crowded.empty()) << "more than eight options at once";
         EXPECT_EQ(walk.unreachableTerminals, c.unreachable);
         Names neverListed = walk.neverListed;
@@ -188,7 +193,10 @@ TEST_F(HomeAndCursaDialogs, WhatIsListedFollowsTheConversationAndTheStoryFlags) 
         {"Frank", "frankDefault", {}, {}, {"ants", "nude", "buddy", "bye"}},
         {"Frank, after the Aider", "frankDefault", {}, {"buddy"}, {"ants", "nude", "buddy2", "bye"}},
         {"Oleg", "olegDefault", {}, {}, {"tutorial", "ants", "bye"}},
+        {"Oleg, while the tutorial is on its way", "olegDefault", {}, {"tutorial"}, {"ants"}},
         {"Charlie", "charlieDefault", {}, {}, {"tutorial", "ants", "fighter", "bye"}},
+        {"Charlie, while the tutorial is on its way", "charlieDefault", {}, {"tutorial", "fighter"},
+         {"ants"}},
         {"a complete dialog lists nothing", "noOneLeftAtArtemis", {}, {"bye"}, {}},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // first talk from the crew details screen, which sets the repairs going.
 #include <gtest/gtest.h>
 
+#include "atlases.h"
 #include "gameStartHarness.h"
 #include "gameState.h"
 #include "model/encounter/steps.h"
@@ -91,6 +92,24 @@ TEST_F(CursaAndCrewTalks, ClarencesFirstTalkSetsTheRepairsGoingAndReturnsToHisDe
     ASSERT_TRUE(game.tap("talk"));
     ASSERT_TRUE(game.stepUntil([] { return heldDialog() == "clarenceDefault"; }, 10))
         << "every later talk is the default one";
+}
+
+TEST_F(CursaAndCrewTalks, OlegsTutorialPlaysOverHisTalkWhichThenStartsOver) {
+    harness::Game& game = *game_;
+    gameState.crewDetailsViewing = "oleg";
+    show(frontController::CREW_DETAILS_SCREEN);
+
+    ASSERT_TRUE(game.tap("talk"));
+    choose(game, "olegDefault", {"tutorial"});
+    EXPECT_FALSE(game.findButton("bye")) << "the talk cannot end under the tutorial";
+    const CaptionsSeen tutorial = tapThroughCaptions(game, 10);
+    EXPECT_EQ(tutorial.images.front(), "navigation.png");
+    EXPECT_EQ(tutorial.images.back(), "goToMenu.png");
+
+    choose(game, "olegDefault", {"ants", "ants2", "bye"});
+    ASSERT_TRUE(game.stepUntilScreen("crewDetailsScreen", 400));
+    EXPECT_EQ(musicPlayed(game), (Names{"oleg", "background"}));
+    EXPECT_TRUE(crewGfxQuads) << "the portraits are loaded again";
 }
 
 }  // namespace

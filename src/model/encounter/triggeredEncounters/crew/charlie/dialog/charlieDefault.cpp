@@ -2,6 +2,7 @@
 #include "model/encounter/triggeredEncounters/crew/crewDialogs.h"
 
 #include "model/dialogBuilder.h"
+#include "model/encounter/tutorialLauncher.h"
 #include "model/registries.h"
 
 namespace model::dialog {
@@ -24,7 +25,8 @@ void registerCharlieDefault() {
             {.name = "fighter", .question = "Did fighting in the resistance change you?",
              .response = "It gave me a purpose. Before, I was just angry. After, I was angry "
                          "with a plan."},
-            {.name = "bye", .question = "Carry on, Charlie.", .response = "Aye, Captain."},
+            {.name = "bye", .condition = encounter::talkCanEnd,
+             .question = "Carry on, Charlie.", .response = "Aye, Captain."},
         }});
 }
 

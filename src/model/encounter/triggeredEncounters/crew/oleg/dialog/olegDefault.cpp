@@ -2,6 +2,7 @@
 #include "model/encounter/triggeredEncounters/crew/crewDialogs.h"
 
 #include "model/dialogBuilder.h"
+#include "model/encounter/tutorialLauncher.h"
 #include "model/registries.h"
 
 namespace model::dialog {
@@ -24,7 +25,8 @@ void registerOlegDefault() {
             {.name = "ants2", .parent = "ants", .question = "I didn't know you had children.",
              .response = "Ha! A figure of speech. Though I hope for some, one day.\n\n"
                          "There is a friend back at the colony I miss more than I like to admit."},
-            {.name = "bye", .question = "That's all for now, Oleg.", .response = "Anytime, Captain."},
+            {.name = "bye", .condition = encounter::talkCanEnd,
+             .question = "That's all for now, Oleg.", .response = "Anytime, Captain."},
         }});
 }
 
