@@ -1,6 +1,7 @@
 #include "moduleLoads.h"
 
 #include "battleScreen/battleScreen.h"
+#include "createCharacterScreen/createCharacterScreen.h"
 #include "creditsScreen/creditsScreen.h"
 #include "crewDetailsScreen/crewDetailsScreen.h"
 #include "crewListScreen/crewListScreen.h"
@@ -11,6 +12,7 @@
 #include "loadConfirmScreen/loadConfirmScreen.h"
 #include "loadScreen/loadScreen.h"
 #include "loadoutScreen/loadoutScreen.h"
+#include "logScreen/logScreen.h"
 #include "model/encounter/dialog/introductionDialogs.h"
 #include "model/encounter/dialog/travelDialogs.h"
 #include "model/encounter/travelEncounters/travelEncounters.h"
@@ -25,6 +27,7 @@
 #include "model/encounter/triggeredEncounters/crew/yepp/yeppEncounters.h"
 #include "model/encounter/triggeredEncounters/other/introduction.h"
 #include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
+#include "model/encounter/triggeredEncounters/other/testEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/artemisEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/cutScenes/artemisCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/dialog/artemisDialogs.h"
@@ -58,6 +61,7 @@ void loadModules() {
     model::dialog::registerCursaDialogs();
     model::encounter::registerStartUpEncounters();
     model::encounter::registerIntroduction();
+    model::encounter::registerTestEncounters();
     model::encounter::travelEncounters::load();
     model::encounter::registerOlegEncounters();
     model::encounter::registerCharlieEncounters();
@@ -78,6 +82,7 @@ void loadModules() {
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
     startScreen::load();
+    createCharacterScreen::load();
     starMapScreen::load();
     solarSystemScreen::load();
     planetScreen::load();
@@ -86,6 +91,7 @@ void loadModules() {
     crewDetailsScreen::load();
     loadoutScreen::load();
     dialogScreen::load();
+    logScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
     saveScreen::load();

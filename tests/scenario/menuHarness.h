@@ -29,7 +29,9 @@ protected:
     void SetUp() override {
         game_ = std::make_unique<harness::Game>(
             harness::Options{.width = WINDOW_WIDTH, .height = WINDOW_HEIGHT});
-        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+        // Boot as the game does: the start-game encounter opens the start screen. (The current
+        // screen's name is the start screen's before anything is displayed, so ask the log.)
+        ASSERT_TRUE(game_->stepUntil([&] { return game_->log().contains("screen startScreen"); }, 10));
         testing_support::seedNewGame();
     }
     void TearDown() override { game_.reset(); }

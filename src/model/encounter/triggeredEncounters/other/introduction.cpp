@@ -11,10 +11,11 @@ namespace model::encounter {
 
 namespace {
 
-// The start screen's layer, faded before the intro's first scene (null when the start screen is
-// not on view, as after character creation: the intro then begins without a fade).
-std::shared_ptr<engine::Layer> startScreenLayer() {
-    const Screen* screen = screens::find(frontController::START_SCREEN);
+// The layer of the screen on view, faded before the intro's first scene: the start screen's or
+// character creation's, the two screens that start a new game (each keeps its one layer as
+// "layer"). Null on any other screen: the intro then begins without a fade.
+std::shared_ptr<engine::Layer> newGameScreenLayer() {
+    const Screen* screen = screens::find(frontController::currentScreen);
     if (!screen) return nullptr;
     const auto found = screen->layers.find("layer");
     return found == screen->layers.end() ? nullptr : found->second;
@@ -22,7 +23,7 @@ std::shared_ptr<engine::Layer> startScreenLayer() {
 
 engine::Task<> introduction() {
     music("intro");
-    co_await runCutScene(startScreenLayer(), "introCutScene");
+    co_await runCutScene(newGameScreenLayer(), "introCutScene");
     music("oleg");
     // Either answer to Oleg's offer starts olegIntro2 in place of olegIntro; this wait ends with
     // olegIntro2.
