@@ -56,6 +56,8 @@ protected:
 
 TEST_F(HomeColony, TheFirstHailSendsTheShipToCursa) {
     harness::Game& game = atTheColony();
+    const Names labels = textsOf(*game.currentScreen()->layers.at("screenLayer"));
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Hail"), labels.end());
     ASSERT_TRUE(game.tap("hailArtemis1_1"));
     ASSERT_TRUE(game.stepUntil([] { return heldDialog() == "proctorTheBeginning"; }, 10));
     game.step();
