@@ -18,11 +18,21 @@
 #include "model/encounter/travelEncounters/travelEncounters.h"
 #include "model/encounter/triggeredEncounters/crew/charlie/charlieEncounters.h"
 #include "model/encounter/triggeredEncounters/crew/charlie/cutScenes/combatTutorial.h"
+#include "model/encounter/triggeredEncounters/crew/clarence/clarenceEncounters.h"
+#include "model/encounter/triggeredEncounters/crew/crewDialogs.h"
+#include "model/encounter/triggeredEncounters/crew/frank/frankEncounters.h"
+#include "model/encounter/triggeredEncounters/crew/jarvis/jarvisEncounters.h"
 #include "model/encounter/triggeredEncounters/crew/oleg/cutScenes/howToNavigate.h"
 #include "model/encounter/triggeredEncounters/crew/oleg/olegEncounters.h"
+#include "model/encounter/triggeredEncounters/crew/yepp/yeppEncounters.h"
 #include "model/encounter/triggeredEncounters/other/introduction.h"
 #include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
 #include "model/encounter/triggeredEncounters/other/testEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/artemis/artemisEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/artemis/cutScenes/artemisCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/artemis/dialog/artemisDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/cursa/cursaEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/starMapLocationProps.h"
 #include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
@@ -46,14 +56,24 @@ void loadModules() {
     model::starMapLocations::load();
     model::dialog::registerIntroductionDialogs();
     model::dialog::registerTravelDialogs();
+    model::dialog::registerCrewDialogs();
+    model::dialog::registerArtemisDialogs();
+    model::dialog::registerCursaDialogs();
     model::encounter::registerStartUpEncounters();
     model::encounter::registerIntroduction();
     model::encounter::registerTestEncounters();
     model::encounter::travelEncounters::load();
     model::encounter::registerOlegEncounters();
     model::encounter::registerCharlieEncounters();
+    model::encounter::registerClarenceEncounters();
+    model::encounter::registerJarvisEncounters();
+    model::encounter::registerFrankEncounters();
+    model::encounter::registerYeppEncounters();
+    model::encounter::registerArtemisEncounters();
+    model::encounter::registerCursaEncounters();
     model::cutScenes::registerHowToNavigate();
     model::cutScenes::registerCombatTutorial();
+    model::cutScenes::registerArtemisCutScenes();
 
     frontController::load();
 

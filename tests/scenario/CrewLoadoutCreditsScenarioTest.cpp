@@ -138,6 +138,11 @@ TEST_F(CrewScreens, TalkStartsTheMembersTalkAndFurtherPressesWaitForItsFirstDisp
 }
 
 TEST_F(CrewScreens, AnUnregisteredTalkIsLoggedAndTheScreenStaysUsable) {
+    // The game registers every member's talk; this boot goes without Charlie's.
+    model::Registry<model::encounter::TriggeredEncounter> withoutCharlie("encounter");
+    for (const auto& [id, encounter] : model::encounter::triggeredEncounters)
+        if (id != "speakWithCharlie") withoutCharlie.add(id, encounter);
+    model::encounter::triggeredEncounters = withoutCharlie;
     gameState.crewDetailsViewing = "charlie";
     show(frontController::CREW_DETAILS_SCREEN);
     tap("talk");

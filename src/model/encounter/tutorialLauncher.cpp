@@ -1,6 +1,7 @@
 #include "model/encounter/tutorialLauncher.h"
 
 #include "frontController.h"
+#include "model/dialog.h"
 #include "model/encounter/steps.h"
 
 namespace model::encounter {
@@ -9,5 +10,7 @@ engine::Task<> playTutorial(std::string cutScene) {
     co_await runCutScene(dialogLayer(), std::move(cutScene));
     frontController::dispatch(frontController::DIALOG_SCREEN);
 }
+
+bool talkCanEnd(const model::dialog::Dialog& talk) { return !talk.wasChosen("tutorial"); }
 
 }  // namespace model::encounter

@@ -6,8 +6,17 @@
 
 #include "engine/Tasks.h"
 
+namespace model::dialog {
+class Dialog;
+}
+
 namespace model::encounter {
 
 engine::Task<> playTutorial(std::string cutScene);
+
+// The condition of a talk's ending option: a conversation in which the `tutorial` option was
+// chosen never ends, because the tutorial starts the talk over once it has played, and an ending
+// chosen while the tutorial's fade runs would close the talk under the cut scene.
+bool talkCanEnd(const model::dialog::Dialog& talk);
 
 }  // namespace model::encounter

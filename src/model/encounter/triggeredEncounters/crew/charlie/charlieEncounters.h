@@ -3,7 +3,8 @@
 
 namespace model::encounter {
 
-// Registers combatTutorialCutScene: the combat tutorial launched from a talk with Charlie.
+// Registers speakWithCharlie, the talk, and combatTutorialCutScene: the combat tutorial
+// launched from it.
 void registerCharlieEncounters();
 
 }  // namespace model::encounter

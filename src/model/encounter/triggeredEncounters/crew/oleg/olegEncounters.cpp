@@ -1,11 +1,13 @@
 #include "model/encounter/triggeredEncounters/crew/oleg/olegEncounters.h"
 
 #include "model/encounter.h"
+#include "model/encounter/crewTalk.h"
 #include "model/encounter/tutorialLauncher.h"
 
 namespace model::encounter {
 
 void registerOlegEncounters() {
+    registerScript("speakWithOleg", [] { return crewTalk("oleg", "olegDefault"); });
     registerScript("showHowToNavigateCutScene", [] { return playTutorial("howToNavigate"); });
 }
 

@@ -3,7 +3,8 @@
 
 namespace model::encounter {
 
-// Registers showHowToNavigateCutScene: the navigation tutorial launched from a talk with Oleg.
+// Registers speakWithOleg, the talk, and showHowToNavigateCutScene: the navigation tutorial
+// launched from it.
 void registerOlegEncounters();
 
 }  // namespace model::encounter
