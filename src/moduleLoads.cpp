@@ -23,6 +23,18 @@
 #include "model/encounter/triggeredEncounters/other/introduction.h"
 #include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
 #include "model/encounter/triggeredEncounters/other/testEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/alya/alyaEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/alya/cutScenes/alyaCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/alya/dialog/alyaDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/antares/antaresEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/antares/cutScenes/antaresCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/antares/dialog/antaresDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/heron/cutScenes/heronCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/heron/dialog/heronDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/heron/heronEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/hydra/cutScenes/hydraCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/hydra/dialog/hydraDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/hydra/hydraEncounters.h"
 #include "model/starMapLocationProps.h"
 #include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
@@ -54,6 +66,19 @@ void loadModules() {
     model::encounter::registerCharlieEncounters();
     model::cutScenes::registerHowToNavigate();
     model::cutScenes::registerCombatTutorial();
+    // The late star systems: Alya, Heron and the Grove, Antares, Hydra.
+    model::encounter::registerAlyaEncounters();
+    model::dialog::registerAlyaDialogs();
+    model::cutScenes::registerAlyaCutScenes();
+    model::encounter::registerHeronEncounters();
+    model::dialog::registerHeronDialogs();
+    model::cutScenes::registerHeronCutScenes();
+    model::encounter::registerAntaresEncounters();
+    model::dialog::registerAntaresDialogs();
+    model::cutScenes::registerAntaresCutScenes();
+    model::encounter::registerHydraEncounters();
+    model::dialog::registerHydraDialogs();
+    model::cutScenes::registerHydraCutScenes();
 
     frontController::load();
 
