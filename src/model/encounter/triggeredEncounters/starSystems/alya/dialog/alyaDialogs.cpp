@@ -34,8 +34,9 @@ DialogDefinition scanAlyaI() {
                          "planet. They haven't noticed us yet. I'd like to keep it that way."},
             {.name = "sendProbe1", .wasSelected = "moreInfo3",
              .question = "Send a communication probe down to them.",
-             .response = "Probe away... Oh no. The Llaxon caught its launch. Thirteen fighters "
-                         "breaking orbit, and they're coming straight for us."},
+             .response = "Probe away... Blast. The Llaxon shot it down before it reached the "
+                         "water, and now thirteen fighters are breaking orbit, straight for "
+                         "us."},
             {.name = "sendProbe2", .parent = "sendProbe1", .question = "Battle stations!",
              .response = "Aye, Captain. Shields up, weapons hot. They're hailing us first."},
         }};
@@ -84,8 +85,8 @@ DialogDefinition llaxonAlyaI() {
              .response = "Signal? There is no signal. Nobody is in distress here. Go away now, "
                          "little ship."},
             {.name = "distressSignal2", .parent = "distressSignal", .question = CONTINUE,
-             .response = "Captain, we could send a probe down to see for ourselves. It's "
-                         "small; they might not even notice it."},
+             .response = "Captain, we could send another probe down to see for ourselves. "
+                         "They can't shoot down every one."},
             {.name = "distressSignal3", .parent = "distressSignal2", .question = CONTINUE,
              .response = "We hear you whisper, humans! Send one probe and that is war. The "
                          "Llaxon will eat you for breakfast!"},
