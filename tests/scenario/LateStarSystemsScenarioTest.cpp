@@ -8,7 +8,9 @@
 #include "dialogScreen/dialogScreen.h"
 #include "engine/Audio.h"
 #include "explorationHarness.h"
+#include "battle/ships.h"
 #include "model/dialog.h"
+#include "model/encounter/steps.h"
 #include "model/encounter/travelEncounters/travelEncounters.h"
 
 namespace exploration {
@@ -16,6 +18,11 @@ namespace {
 
 class LateStarSystemsScenario : public ExplorationTest {
 protected:
+    void TearDown() override {
+        model::encounter::setBattleRunForTests({});
+        ExplorationTest::TearDown();
+    }
+
     // A game late in the act: every story step before Antares is done, so that only the
     // entries that belong to the end of the act can fire on a trip.
     void bootLateInTheAct() {
@@ -124,6 +131,34 @@ TEST_F(LateStarSystemsScenario, LandingOnHydraMinesOnceAndLeavesThePlanetWithout
     EXPECT_DOUBLE_EQ(*gameState.shipTotalArmor, 900);
     EXPECT_EQ(gameState.shipTotalEnergy, 6);
     EXPECT_FALSE(game().findButton("landHydraI")) << "Hydra I has nothing more to offer";
+}
+
+TEST_F(LateStarSystemsScenario, TheHiveFightEndsInHeronWithTheHiveGone) {
+    bootLateInTheAct();
+    gameState.currentLocation = "heron";
+    gameState.francisDead = false;
+    gameState.quests.yepp.savedTheGrove = false;
+    gameState.quests.yepp.shipHasBeenRepaired = false;
+    gameState.currentPlanet = "hive";
+    static std::vector<std::vector<std::string_view>> battles;
+    battles.clear();
+    model::encounter::setBattleRunForTests(
+        [](std::vector<std::string_view> fleet) -> engine::Task<bool> {
+            battles.push_back(std::move(fleet));
+            co_return true;
+        });
+    show(frontController::PLANET_SCREEN);
+    ASSERT_TRUE(game().tap("hailTheGroveHive"));
+
+    ASSERT_TRUE(playUntil([this] { return game().currentScreenName() == "solarSystemScreen"; },
+                          6000));
+    game().step();
+    EXPECT_EQ(battles, (std::vector<std::vector<std::string_view>>{{ships::ANT_HIVE}}));
+    EXPECT_TRUE(gameState.quests.yepp.savedTheGrove);
+    EXPECT_EQ(dialogsAnswered_, (std::set<std::string>{"hailTheGroveHive", "theGroveHive",
+                                                        "damagedShipDuringHiveFight"}));
+    EXPECT_FALSE(game().findButton("hive")) << "the hive's planet went with the hive";
+    EXPECT_TRUE(game().findButton("theGrove"));
 }
 
 }  // namespace
