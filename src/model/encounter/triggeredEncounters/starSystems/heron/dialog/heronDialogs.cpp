@@ -175,8 +175,8 @@ DialogDefinition theGroveHive() {
         .terminalOptions = {"die2"},
         .options = {
             {.name = "canHear", .question = CONTINUE,
-             .response = "Captain... I can hear them. Inside my head. The Proctor used to say "
-                         "the Ants spoke to her like this."},
+             .response = "Captain... I can hear them. Inside my head. This is how the Proctor "
+                         "heard the Ants, all those years on Artemis."},
             {.name = "humans", .parent = "canHear", .question = CONTINUE,
              .response = "THIS WORLD IS OURS NOW. HUMANS, GO. OR BE CONSUMED."},
             {.name = "howFind", .wasSelected = "humans",
