@@ -28,11 +28,23 @@
 #include "model/encounter/triggeredEncounters/other/introduction.h"
 #include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
 #include "model/encounter/triggeredEncounters/other/testEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/alya/alyaEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/alya/cutScenes/alyaCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/alya/dialog/alyaDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/antares/antaresEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/antares/cutScenes/antaresCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/antares/dialog/antaresDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/artemisEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/cutScenes/artemisCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/dialog/artemisDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/cursa/cursaEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/heron/cutScenes/heronCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/heron/dialog/heronDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/heron/heronEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/hydra/cutScenes/hydraCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/hydra/dialog/hydraDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/hydra/hydraEncounters.h"
 #include "model/starMapLocationProps.h"
 #include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
@@ -59,6 +71,10 @@ void loadModules() {
     model::dialog::registerCrewDialogs();
     model::dialog::registerArtemisDialogs();
     model::dialog::registerCursaDialogs();
+    model::dialog::registerAlyaDialogs();
+    model::dialog::registerHeronDialogs();
+    model::dialog::registerAntaresDialogs();
+    model::dialog::registerHydraDialogs();
     model::encounter::registerStartUpEncounters();
     model::encounter::registerIntroduction();
     model::encounter::registerTestEncounters();
@@ -71,9 +87,17 @@ void loadModules() {
     model::encounter::registerYeppEncounters();
     model::encounter::registerArtemisEncounters();
     model::encounter::registerCursaEncounters();
+    model::encounter::registerAlyaEncounters();
+    model::encounter::registerHeronEncounters();
+    model::encounter::registerAntaresEncounters();
+    model::encounter::registerHydraEncounters();
     model::cutScenes::registerHowToNavigate();
     model::cutScenes::registerCombatTutorial();
     model::cutScenes::registerArtemisCutScenes();
+    model::cutScenes::registerAlyaCutScenes();
+    model::cutScenes::registerHeronCutScenes();
+    model::cutScenes::registerAntaresCutScenes();
+    model::cutScenes::registerHydraCutScenes();
 
     frontController::load();
 
