@@ -9,6 +9,7 @@
 #include "planetScreen/planetScreen.h"
 #include "solarSystemScreen/solarSystemScreen.h"
 #include "starMapScreen/starMapScreen.h"
+#include "victoryScreen/victoryScreen.h"
 
 // The order is fixed. The collections come before every module that builds a list at load; the
 // build flags are set before frontController reads useFakeBattles. A module that registers a
@@ -33,6 +34,7 @@ void loadModules() {
     dialogScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
+    victoryScreen::load();
 
     // Then battle, ships, particles/distanceEmitters and textureUtil.
 }
