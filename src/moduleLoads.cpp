@@ -1,5 +1,6 @@
 #include "moduleLoads.h"
 
+#include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "dialogScreen/dialogScreen.h"
@@ -36,5 +37,6 @@ void loadModules() {
     battleScreen::load();
     victoryScreen::load();
 
-    // Then battle, ships, particles/distanceEmitters and textureUtil.
+    // Then battle (nothing to do at load), ships, particles/distanceEmitters and textureUtil.
+    ships::load();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The battle screen's entry of `screens`.
 #include <memory>
+#include <string>
 
 #include "screens.h"
 
@@ -10,6 +11,9 @@ struct BattleScreen : Screen {
     // The asteroid frames lie on the permanent shared atlas and are sized at every use; the flag
     // is cleared with the sized flags of every texture-set change all the same.
     bool asteroidsSized = false;
+
+    // The background, "generic1" to "generic5"; set by the battle run before each attempt.
+    std::string battleField;
 };
 
 namespace battleScreen {
