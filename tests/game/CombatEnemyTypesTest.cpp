@@ -16,6 +16,10 @@ namespace {
 
 class EnemyTypes : public CombatFixture {
 protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        loadEveryEnemyPack();
+    }
     // Puts the player's ship at `distance` from the enemy, along the bearing `bearing` from it,
     // and runs the enemy's ai once.
     void thinkWithPlayerAt(ships::Ship& enemy, double distance, double bearing = 0) {
