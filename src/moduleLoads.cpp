@@ -3,11 +3,14 @@
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "cutSceneScreen/cutSceneScreen.h"
+#include "defeatScreen/defeatScreen.h"
 #include "dialogScreen/dialogScreen.h"
+#include "fakeBattleScreen/fakeBattleScreen.h"
 #include "fonts.h"
 #include "frontController.h"
 #include "model/starMapLocationProps.h"
 #include "planetScreen/planetScreen.h"
+#include "prepareBattleScreen/prepareBattleScreen.h"
 #include "solarSystemScreen/solarSystemScreen.h"
 #include "starMapScreen/starMapScreen.h"
 #include "victoryScreen/victoryScreen.h"
@@ -35,6 +38,9 @@ void loadModules() {
     dialogScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
+    fakeBattleScreen::load();
+    prepareBattleScreen::load();
+    defeatScreen::load();
     victoryScreen::load();
 
     // Then battle (nothing to do at load), ships, particles/distanceEmitters and textureUtil.
