@@ -19,33 +19,35 @@ HitDamagePool hitDamagePool;
 
 namespace {
 
-// Loads the pack of each enemy kind in the list once; the two pirate types share one pack, and
-// so do the two takataka types. Turrets use their parent's pack.
-void loadEnemyPacks(const util::ArrayList<std::string>& enemies) {
-    struct Pack {
-        std::string_view types[2];
-        void (*load)();
-        bool loaded;
-    };
-    Pack packs[] = {
-        {{ships::LLAXON_FIGHTER}, textureUtil::loadLlaxon, false},
-        {{ships::LLAXON_DESTROYER}, textureUtil::loadLlaxonDestroyer, false},
-        {{ships::PIRATE_FIGHTER, ships::PIRATE_MISSLE_FIGHTER}, textureUtil::loadPirate, false},
-        {{ships::PIRATE_DESTROYER}, textureUtil::loadPirateDestroyer, false},
-        {{ships::TAKATAKA_FIGHTER, ships::TAKATAKA_LARGE_FIGHTER}, textureUtil::loadTakataka,
-         false},
-        {{ships::ANT_HIVE}, textureUtil::loadAntHive, false},
-        {{ships::HUMAN_DESTROYER}, textureUtil::loadHumanDestroyer, false},
-    };
+// The enemy packs: the two pirate types share one, and so do the two takataka types. Turrets use
+// their parent's pack and are never listed.
+struct EnemyPack {
+    std::string_view types[2];
+    std::string_view atlas;
+    void (*load)();
+};
+const EnemyPack enemyPackTable[] = {
+    {{ships::LLAXON_FIGHTER}, "llaxonFighter", textureUtil::loadLlaxon},
+    {{ships::LLAXON_DESTROYER}, "llaxonDestroyer", textureUtil::loadLlaxonDestroyer},
+    {{ships::PIRATE_FIGHTER, ships::PIRATE_MISSLE_FIGHTER}, "pirate", textureUtil::loadPirate},
+    {{ships::PIRATE_DESTROYER}, "pirateDestroyer", textureUtil::loadPirateDestroyer},
+    {{ships::TAKATAKA_FIGHTER, ships::TAKATAKA_LARGE_FIGHTER}, "takataka",
+     textureUtil::loadTakataka},
+    {{ships::ANT_HIVE}, "antHive", textureUtil::loadAntHive},
+    {{ships::HUMAN_DESTROYER}, "humanDestroyer", textureUtil::loadHumanDestroyer},
+};
+
+std::vector<const EnemyPack*> packsFor(const util::ArrayList<std::string>& enemies) {
+    std::vector<const EnemyPack*> packs;
     for (const std::string& type : enemies) {
-        for (Pack& pack : packs) {
-            if (pack.loaded || std::find(std::begin(pack.types), std::end(pack.types), type) ==
-                                   std::end(pack.types))
-                continue;
-            pack.load();
-            pack.loaded = true;
+        for (const EnemyPack& pack : enemyPackTable) {
+            const bool listed =
+                std::find(std::begin(pack.types), std::end(pack.types), type) != std::end(pack.types);
+            if (listed && std::find(packs.begin(), packs.end(), &pack) == packs.end())
+                packs.push_back(&pack);
         }
     }
+    return packs;
 }
 
 // "generic" shows one of the five generic backgrounds at random; any other id leaves the
@@ -64,6 +66,12 @@ bool victoryScreenComplete() {
 }
 
 }  // namespace
+
+std::vector<std::string_view> enemyPacks(const util::ArrayList<std::string>& enemies) {
+    std::vector<std::string_view> atlases;
+    for (const EnemyPack* pack : packsFor(enemies)) atlases.push_back(pack->atlas);
+    return atlases;
+}
 
 void Battle::addEnemy(std::string_view shipType, std::shared_ptr<ships::Ship> parent) {
     std::shared_ptr<ships::Ship> ship = ships::getShip(shipType);
@@ -117,7 +125,7 @@ engine::Task<bool> startABattle(std::string_view battleField,
 engine::Task<bool> startABattleWithArrayList(std::string battleField,
                                              util::ArrayList<std::string> enemies) {
     textureUtil::loadTextures(textureUtil::COMBAT);
-    loadEnemyPacks(enemies);
+    for (const EnemyPack* pack : packsFor(enemies)) pack->load();
     battleResolved = false;
     skip = false;
     attempts = 0;

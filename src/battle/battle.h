@@ -103,6 +103,10 @@ extern HitDamagePool hitDamagePool;
 // The pool of 30 hit sparks, built fresh for each attempt once the combat set is loaded.
 HitDamagePool makeHitDamagePool();
 
+// The enemy atlases a list of ship type ids needs, each once, in the order their types first
+// appear ("pirate" for pirate fighters and missile fighters together); ids of no pack add none.
+std::vector<std::string_view> enemyPacks(const util::ArrayList<std::string>& enemies);
+
 // The run. `battleField` is the battle-field id, then one ship type id per enemy. Only from a
 // cooperative task, which it holds until the battle is resolved. True after a win (the victory
 // screen is still shown and the non-combat set loaded) or a "Skip" (the defeat screen is still

@@ -1,0 +1,218 @@
+// The battle run booted headless: its attempts through the pre-battle, battle, victory and
+// defeat screens, with the hand-over flags set where the screens and the combat loop set them.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "atlases.h"
+#include "battle/battle.h"
+#include "battleScreen/battleScreen.h"
+#include "combatScreens.h"
+#include "victoryScreen/victoryScreen.h"
+
+namespace {
+
+engine::Task<> fight(std::optional<bool>* result, std::vector<std::string_view> shipTypes) {
+    *result = co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD, std::move(shipTypes));
+}
+
+engine::Task<> refight(bool* done) {
+    co_await battle::restartBattle();
+    *done = true;
+}
+
+class BattleRun : public combat::CombatScreenTest {
+protected:
+    void SetUp() override {
+        boot();
+        gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
+        gameState.pcShipEquippedEngines = "enginesLevel1";
+        gameState.pcShipEquippedComputer = "computerLevel1";
+        gameState.pcShipEquippedShields = "shieldsLevel1";
+    }
+
+    void start(std::vector<std::string_view> shipTypes) {
+        engine::spawn(fight(&result, std::move(shipTypes)), "test battle");
+        ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
+    }
+    // "Fight" on the pre-battle screen.
+    void fightNow() {
+        ASSERT_TRUE(battle::currentBattle);
+        battle::currentBattle->doneLoadout = true;
+        ASSERT_TRUE(game().stepUntilScreen(frontController::BATTLE_SCREEN, 10));
+    }
+    // The combat loop's end of the fight, won or lost.
+    void endFight(bool won) {
+        if (!won) battle::currentBattle->pcShip->currentHitPoints = 0;
+        battle::currentBattle->complete = true;
+    }
+    void lose() {
+        fightNow();
+        endFight(false);
+        ASSERT_TRUE(game().stepUntilScreen(frontController::DEFEAT_SCREEN, 10));
+        game().step(3);
+        EXPECT_FALSE(result) << "the run waits for the player's choice";
+    }
+    void win() {
+        fightNow();
+        endFight(true);
+        ASSERT_TRUE(game().stepUntilScreen(frontController::VICTORY_SCREEN, 10));
+        ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 240));
+    }
+    // The defeat screen's buttons.
+    static void tryAgain() {
+        battle::attempts += 1;
+        battle::restartBattleDecisionMade = true;
+    }
+    static void skipFight() {
+        battle::skip = true;
+        battle::restartBattleDecisionMade = true;
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    }
+    static void quit() {
+        battle::battleResolved = true;
+        battle::restartBattleDecisionMade = true;
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+        frontController::dispatch(frontController::START_SCREEN);
+    }
+
+    int unloads() {
+        int count = 0;
+        for (const auto& line : game().log().lines()) count += line == "*********** unloadAll";
+        return count;
+    }
+
+    std::optional<bool> result;
+};
+
+TEST_F(BattleRun, AWinReturnsTrueWithTheVictoryScreenShownAndTheStorySetLoaded) {
+    start({ships::PIRATE_FIGHTER, ships::PIRATE_FIGHTER, ships::PIRATE_MISSLE_FIGHTER});
+    EXPECT_TRUE(weaponsGfxQuads && particlesGfxQuads && pirateGfxQuads);
+    EXPECT_FALSE(crewGfxQuads);
+    const auto& battle = *battle::currentBattle;
+    EXPECT_EQ(battle.enemies.length(), 3u);
+    EXPECT_EQ(battle.enemyCount(ships::PIRATE_FIGHTER), 2);
+    EXPECT_EQ(battle.enemyCount(ships::PIRATE_MISSLE_FIGHTER), 1);
+    EXPECT_EQ(battle.battleField, "generic");
+    const std::string field = battleScreen::entry()->battleField;
+    EXPECT_TRUE(field.size() == 8 && field.starts_with("generic") && field[7] >= '1' && field[7] <= '5')
+        << field;
+    EXPECT_FALSE(battle.pcShip) << "the player's ship is built once the player chooses to fight";
+
+    // The loadout as it stands when "Fight" is pressed.
+    gameState.pcShipEquippedEngines = "enginesLevel2";
+    win();
+    EXPECT_TRUE(*result);
+    EXPECT_DOUBLE_EQ(battle.pcShip->forwardSpeed, 600);
+    EXPECT_EQ(game().currentScreenName(), frontController::VICTORY_SCREEN);
+    EXPECT_TRUE(victoryScreen::entry()->complete);
+    EXPECT_TRUE(crewGfxQuads);
+    EXPECT_FALSE(pirateGfxQuads);
+    EXPECT_TRUE(battle::battleResolved);
+    EXPECT_EQ(battle::attempts, 0);
+}
+
+TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
+    start({ships::LLAXON_FIGHTER, ships::LLAXON_FIGHTER});
+    const auto first = battle::currentBattle;
+    const int unloadsBefore = unloads();
+    lose();
+    tryAgain();
+    ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
+    const auto second = battle::currentBattle;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->initialEnemiesArray, first->initialEnemiesArray);
+    ASSERT_EQ(second->enemies.length(), 2u);
+    EXPECT_NE(second->enemies[1], first->enemies[1]) << "new ships for a new attempt";
+    EXPECT_EQ(second->attackTarget, 1u);
+    EXPECT_FALSE(second->doneLoadout);
+    EXPECT_EQ(unloads(), unloadsBefore) << "the combat packs stay loaded between attempts";
+    EXPECT_TRUE(llaxonFighterGfxQuads);
+
+    gameState.shipTotalArmor = 900;
+    win();
+    EXPECT_TRUE(*result);
+    EXPECT_DOUBLE_EQ(second->pcShip->totalHitPoints, 900) << "the ship is rebuilt for the attempt";
+    EXPECT_EQ(battle::attempts, 1);
+}
+
+TEST_F(BattleRun, QuitAfterTheFirstLossReturnsFalseOnTheStartScreen) {
+    start({ships::TAKATAKA_FIGHTER});
+    lose();
+    EXPECT_EQ(battle::attempts, 0) << "the defeat screen offers Quit";
+    quit();
+    ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(game().currentScreenName(), frontController::START_SCREEN);
+    EXPECT_TRUE(crewGfxQuads);
+}
+
+TEST_F(BattleRun, SkipAfterALaterLossReturnsTrueOnTheDefeatScreen) {
+    start({ships::ANT_HIVE});
+    lose();
+    tryAgain();
+    ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
+    lose();
+    EXPECT_EQ(battle::attempts, 1) << "the defeat screen offers Skip";
+    skipFight();
+    ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
+    EXPECT_TRUE(*result);
+    EXPECT_TRUE(battle::battleResolved);
+    EXPECT_TRUE(battle::skip) << "skip stays set until the next run";
+    EXPECT_EQ(game().currentScreenName(), frontController::DEFEAT_SCREEN);
+    EXPECT_TRUE(crewGfxQuads);
+}
+
+TEST_F(BattleRun, ANewRunClearsTheFlagsOfTheLast) {
+    start({ships::HUMAN_DESTROYER});
+    lose();
+    tryAgain();
+    ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
+    lose();
+    skipFight();
+    ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
+
+    result.reset();
+    start({ships::LLAXON_DESTROYER});
+    EXPECT_FALSE(battle::skip);
+    EXPECT_FALSE(battle::battleResolved);
+    EXPECT_EQ(battle::attempts, 0);
+    EXPECT_TRUE(llaxonDestroyerGfxQuads);
+    EXPECT_FALSE(humanDestroyerGfxQuads) << "the last battle's packs are released";
+}
+
+TEST_F(BattleRun, RestartBattleFightsTheLastBattleAgain) {
+    start({ships::PIRATE_DESTROYER});
+    win();
+    bool done = false;
+    engine::spawn(refight(&done), "restart battle");
+    ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
+    EXPECT_EQ(battle::currentBattle->initialEnemiesArray.length(), 1u);
+    EXPECT_EQ(battle::currentBattle->initialEnemiesArray[1], ships::PIRATE_DESTROYER);
+    EXPECT_EQ(battle::currentBattle->battleField, "generic");
+    EXPECT_TRUE(pirateDestroyerGfxQuads);
+    fightNow();
+    endFight(true);
+    ASSERT_TRUE(game().stepUntil([&] { return done; }, 240));
+}
+
+TEST(EnemyPacks, EachPackLoadsOnceForTheKindsPresent) {
+    const auto packsOf = [](std::vector<std::string> types) {
+        util::ArrayList<std::string> list;
+        for (auto& type : types) list.add(std::move(type));
+        return battle::enemyPacks(list);
+    };
+    using Packs = std::vector<std::string_view>;
+    EXPECT_EQ(packsOf({"pirateFighter", "pirateFighter", "pirateMissleFighter"}), Packs{"pirate"});
+    EXPECT_EQ(packsOf({"takatakaLargeFighter", "takatakaFighter", "takatakaFighter"}),
+              Packs{"takataka"});
+    EXPECT_EQ(packsOf({"antHive", "llaxonFighter", "antHive", "humanDestroyer", "llaxonDestroyer",
+                       "pirateDestroyer"}),
+              (Packs{"antHive", "llaxonFighter", "humanDestroyer", "llaxonDestroyer",
+                     "pirateDestroyer"}));
+    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase"}), Packs{});
+}
+
+}  // namespace
