@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "atlases.h"
+#include "battle/ships/enemyShips.h"
 #include "battle/ships/pcShip.h"
 #include "engine/Prop.h"
 #include "engine/QuadDeck.h"
@@ -202,7 +203,7 @@ std::shared_ptr<engine::Prop> getShipIcon(std::string_view ship, double size) {
 
 void load() {
     pcShipModule::load();
-    // The enemy types and turrets follow here, in the order given in ships.h.
+    loadEnemyShips();
 }
 
 }  // namespace ships

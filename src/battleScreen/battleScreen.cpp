@@ -4,6 +4,7 @@
 
 #include "atlases.h"
 #include "battle/battle.h"
+#include "battle/combatLoop.h"
 #include "battle/ship.h"
 #include "battle/shipProps.h"
 #include "battle/ships.h"
@@ -114,6 +115,7 @@ void BattleScreen::display() {
     layer("controlLayer")->insert(healthBar);
     props["healthBarProp"] = healthBar;
 
+    battle::placeEnemies();
     setupPlayerShip();
 
     sizeSharedFrame("reticle.png", reticleSize, reticleSize);
@@ -127,6 +129,7 @@ void BattleScreen::display() {
     battleLayer.insert(indicator);
     props["directionIndicatorProp"] = indicator;
 
+    battle::doBattle();
     installInput();
 }
 

@@ -1,0 +1,26 @@
+// The Llaxon destroyer: a broad hull with a turret on either flank.
+#include "battle/ships/enemyShip.h"
+#include "battle/ships/enemyShips.h"
+#include "battle/ships/steering.h"
+#include "battle/ships/turret.h"
+
+namespace ships {
+namespace {
+
+constexpr EnemyStats stats{LLAXON_DESTROYER_WIDTH, LLAXON_DESTROYER_HEIGHT, 2000, 3000, 100, 50,
+                           100, 50, 0.4, 1000, 500, 300, 500, 20, 60};
+
+}  // namespace
+
+void llaxonDestroyer(Ship& ship) {
+    buildEnemy(ship, LLAXON_DESTROYER, stats);
+    makeParent(ship);
+    ship.ai = [&ship] { destroyerPattern(ship); };
+    ship.addChildren = addTurrets(ship, {LLAXON_DESTROYER_TURRET_R, LLAXON_DESTROYER_TURRET_L});
+}
+
+namespace llaxonDestroyerModule {
+void load() { registerShipType(LLAXON_DESTROYER, llaxonDestroyer); }
+}  // namespace llaxonDestroyerModule
+
+}  // namespace ships

@@ -1,0 +1,27 @@
+// The pirate fighter: a quick gunship that chases the player and swings its wide-arc cannon onto him.
+#include "battle/ships/enemyShip.h"
+#include "battle/ships/enemyShips.h"
+#include "battle/ships/steering.h"
+
+namespace ships {
+namespace {
+
+constexpr EnemyStats stats{PIRATE_FIGHTER_WIDTH, PIRATE_FIGHTER_HEIGHT, 2000, 3000, 700, 50, 400,
+                           50, 2, 300, 200, 200, 200, 40, 40};
+constexpr Weapon weapon{PIRATE_FIGHTER, 0.4, 30, 80, 1000, 300, 60, 1000, "cannon"};
+
+constexpr double catchUpDistance = 1000;
+
+}  // namespace
+
+void pirateFighter(Ship& ship) {
+    buildEnemy(ship, PIRATE_FIGHTER, stats);
+    ship.ai = [&ship] { chasePattern(ship, catchUpDistance); };
+    ship.attack = attackPlayerWith(ship, weapon);
+}
+
+namespace pirateFighterModule {
+void load() { registerShipType(PIRATE_FIGHTER, pirateFighter); }
+}  // namespace pirateFighterModule
+
+}  // namespace ships

@@ -1,0 +1,28 @@
+// The Takataka fighter: a nimble skirmisher that darts sideways close to the player.
+#include "battle/ships/enemyShip.h"
+#include "battle/ships/enemyShips.h"
+#include "battle/ships/steering.h"
+
+namespace ships {
+namespace {
+
+constexpr EnemyStats stats{TAKATAKA_FIGHTER_WIDTH, TAKATAKA_FIGHTER_HEIGHT, 2000, 3000, 600, 100,
+                           600, 100, 2, 100, 200, 200, 200, 50, 30};
+constexpr Weapon weapon{TAKATAKA_FIGHTER, 0.5, 50, 100, 1000, 300, 60, 1000, "llaxonFighter"};
+
+constexpr double catchUpDistance = 1000;
+constexpr double backOffDistance = 200;
+
+}  // namespace
+
+void takatakaFighter(Ship& ship) {
+    buildEnemy(ship, TAKATAKA_FIGHTER, stats);
+    ship.ai = [&ship] { standOffStrafePattern(ship, catchUpDistance, backOffDistance); };
+    ship.attack = attackPlayerWith(ship, weapon);
+}
+
+namespace takatakaFighterModule {
+void load() { registerShipType(TAKATAKA_FIGHTER, takatakaFighter); }
+}  // namespace takatakaFighterModule
+
+}  // namespace ships
