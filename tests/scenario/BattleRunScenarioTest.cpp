@@ -1,5 +1,6 @@
 // The battle run booted headless: its attempts through the pre-battle, battle, victory and
-// defeat screens, with the hand-over flags set where the screens and the combat loop set them.
+// defeat screens, pressing the screens' buttons; the end of each fight is marked as the combat
+// loop marks it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -37,10 +38,8 @@ protected:
         engine::spawn(fight(&result, std::move(shipTypes)), "test battle");
         ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
     }
-    // "Fight" on the pre-battle screen.
     void fightNow() {
-        ASSERT_TRUE(battle::currentBattle);
-        battle::currentBattle->doneLoadout = true;
+        ASSERT_TRUE(game().tap("fight"));
         ASSERT_TRUE(game().stepUntilScreen(frontController::BATTLE_SCREEN, 10));
     }
     // The combat loop's end of the fight, won or lost.
@@ -61,22 +60,15 @@ protected:
         ASSERT_TRUE(game().stepUntilScreen(frontController::VICTORY_SCREEN, 10));
         ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 240));
     }
-    // The defeat screen's buttons.
-    static void tryAgain() {
-        battle::attempts += 1;
-        battle::restartBattleDecisionMade = true;
+    // A button of the defeat screen, once its choice shows.
+    void choose(std::string_view button) {
+        ASSERT_TRUE(game().stepUntil([&] { return game().findButton(button).has_value(); }, 300))
+            << button;
+        ASSERT_TRUE(game().tap(button));
     }
-    static void skipFight() {
-        battle::skip = true;
-        battle::restartBattleDecisionMade = true;
-        textureUtil::loadTextures(textureUtil::NON_COMBAT);
-    }
-    static void quit() {
-        battle::battleResolved = true;
-        battle::restartBattleDecisionMade = true;
-        textureUtil::loadTextures(textureUtil::NON_COMBAT);
-        frontController::dispatch(frontController::START_SCREEN);
-    }
+    void tryAgain() { choose(battle::attempts == 0 ? "yes" : "again"); }
+    void skipFight() { choose("skip"); }
+    void quit() { choose("no"); }
 
     int unloads() {
         int count = 0;
@@ -141,7 +133,8 @@ TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
 TEST_F(BattleRun, QuitAfterTheFirstLossReturnsFalseOnTheStartScreen) {
     start({ships::TAKATAKA_FIGHTER});
     lose();
-    EXPECT_EQ(battle::attempts, 0) << "the defeat screen offers Quit";
+    ASSERT_TRUE(game().stepUntil([&] { return game().findButton("no").has_value(); }, 300));
+    EXPECT_FALSE(game().findButton("skip")) << "the first loss offers Quit";
     quit();
     ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
     EXPECT_FALSE(*result);
@@ -155,7 +148,8 @@ TEST_F(BattleRun, SkipAfterALaterLossReturnsTrueOnTheDefeatScreen) {
     tryAgain();
     ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
     lose();
-    EXPECT_EQ(battle::attempts, 1) << "the defeat screen offers Skip";
+    ASSERT_TRUE(game().stepUntil([&] { return game().findButton("skip").has_value(); }, 300));
+    EXPECT_FALSE(game().findButton("no")) << "a later loss offers Skip instead of Quit";
     skipFight();
     ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
     EXPECT_TRUE(*result);
