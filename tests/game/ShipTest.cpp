@@ -141,7 +141,7 @@ struct RecordingBackend : engine::GeometryBackend {
 
 std::vector<RecordingBackend::Quad> drawnBar(const ships::Ship& ship) {
     RecordingBackend backend;
-    engine::GeometryBatch batch(&backend);
+    engine::GeometryBatch batch(&backend, engine::PixelRect{-1000, -1000, 1000, 1000});
     engine::DrawContext context(batch, engine::Affine{}, engine::Rect{-1000, -1000, 1000, 1000});
     ship.healthBarProp->draw(context);
     batch.flush();
