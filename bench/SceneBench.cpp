@@ -40,7 +40,7 @@ void BM_BuildGeometry1000Props(benchmark::State& state) {
     App app(headlessConfig());
     const std::vector<std::uint32_t> pixels(64 * 16, 0xFFFFFFFF);
     auto layer = thousandProps(Texture::fromPixels(64, 16, pixels.data()));
-    GeometryBatch batch;  // no backend: geometry only
+    GeometryBatch batch(nullptr, PixelRect{0, 0, 1024, 768});  // no backend: geometry only
     for (auto _ : state) {
         layer->draw(batch);
         benchmark::DoNotOptimize(batch.quadsQueued());

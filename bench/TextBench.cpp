@@ -27,7 +27,7 @@ void BM_Draw40TextBoxes(benchmark::State& state) {
         box->setAlignment(HAlign::Centre, VAlign::Top);
         layer->insert(box);
     }
-    GeometryBatch batch;
+    GeometryBatch batch(nullptr, PixelRect{0, 0, 1024, 768});
     layer->draw(batch);  // the first frame rasterises what it needs
     batch.flush();
     const std::size_t afterFirstFrame = font->rasterisedGlyphs();

@@ -2,17 +2,41 @@
 
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
+#include "createCharacterScreen/createCharacterScreen.h"
+#include "creditsScreen/creditsScreen.h"
+#include "crewDetailsScreen/crewDetailsScreen.h"
+#include "crewListScreen/crewListScreen.h"
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "defeatScreen/defeatScreen.h"
 #include "dialogScreen/dialogScreen.h"
 #include "fakeBattleScreen/fakeBattleScreen.h"
 #include "fonts.h"
 #include "frontController.h"
+#include "loadConfirmScreen/loadConfirmScreen.h"
+#include "loadScreen/loadScreen.h"
+#include "loadoutScreen/loadoutScreen.h"
+#include "logScreen/logScreen.h"
+#include "model/encounter/dialog/introductionDialogs.h"
+#include "model/encounter/dialog/travelDialogs.h"
+#include "model/encounter/travelEncounters/travelEncounters.h"
+#include "model/encounter/triggeredEncounters/crew/charlie/charlieEncounters.h"
+#include "model/encounter/triggeredEncounters/crew/charlie/cutScenes/combatTutorial.h"
+#include "model/encounter/triggeredEncounters/crew/oleg/cutScenes/howToNavigate.h"
+#include "model/encounter/triggeredEncounters/crew/oleg/olegEncounters.h"
+#include "model/encounter/triggeredEncounters/other/introduction.h"
+#include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
+#include "model/encounter/triggeredEncounters/other/testEncounters.h"
 #include "model/starMapLocationProps.h"
+#include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
 #include "prepareBattleScreen/prepareBattleScreen.h"
+#include "quitConfirmScreen/quitConfirmScreen.h"
+#include "saveConfirmScreen/saveConfirmScreen.h"
+#include "saveScreen/saveScreen.h"
 #include "solarSystemScreen/solarSystemScreen.h"
+#include "splashScreen/splashScreen.h"
 #include "starMapScreen/starMapScreen.h"
+#include "startScreen/startScreen.h"
 #include "victoryScreen/victoryScreen.h"
 
 // The order is fixed. The collections come before every module that builds a list at load; the
@@ -25,6 +49,16 @@ void loadModules() {
     // The world model: starMapLocations, crew, pcEquipment, quests; then dialog, encounter and
     // cutScenes, which register every dialog, encounter and cut scene of the story.
     model::starMapLocations::load();
+    model::dialog::registerIntroductionDialogs();
+    model::dialog::registerTravelDialogs();
+    model::encounter::registerStartUpEncounters();
+    model::encounter::registerIntroduction();
+    model::encounter::registerTestEncounters();
+    model::encounter::travelEncounters::load();
+    model::encounter::registerOlegEncounters();
+    model::encounter::registerCharlieEncounters();
+    model::cutScenes::registerHowToNavigate();
+    model::cutScenes::registerCombatTutorial();
 
     frontController::load();
 
@@ -32,16 +66,30 @@ void loadModules() {
     // solarSystem, planet, options, crewList, crewDetails, loadout, dialog, log, cutScene,
     // battle, fakeBattle, save, saveConfirm, load, loadConfirm, quitConfirm, credits,
     // prepareBattle, defeat; then victory and splash.
+    startScreen::load();
+    createCharacterScreen::load();
     starMapScreen::load();
     solarSystemScreen::load();
     planetScreen::load();
+    optionsScreen::load();
+    crewListScreen::load();
+    crewDetailsScreen::load();
+    loadoutScreen::load();
     dialogScreen::load();
+    logScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
     fakeBattleScreen::load();
+    saveScreen::load();
+    saveConfirmScreen::load();
+    loadScreen::load();
+    loadConfirmScreen::load();
+    quitConfirmScreen::load();
+    creditsScreen::load();
     prepareBattleScreen::load();
     defeatScreen::load();
     victoryScreen::load();
+    splashScreen::load();
 
     // Then battle (nothing to do at load), ships, particles/distanceEmitters and textureUtil.
     ships::load();

@@ -116,7 +116,8 @@ App::App(const AppConfig& config) : config_(config) {
     if (p.renderer == nullptr) throw fail("renderer");
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
     p.backend = std::make_unique<SdlBackend>(p.renderer);
-    p.batch = std::make_unique<GeometryBatch>(p.backend.get());
+    p.batch = std::make_unique<GeometryBatch>(p.backend.get(),
+                                              PixelRect{0, 0, config.width, config.height});
 
     if (config.fixedStep) {
         frameClock().useFixedStep(FrameClock::kTestStep);

@@ -1,7 +1,8 @@
 #pragma once
 // Collects the quads of a frame and hands consecutive quads of one texture to the backend as one
 // triangle list (one SDL_RenderGeometry call). A new texture, a clip change or the end of the
-// frame flushes the batch.
+// frame flushes the batch. Quads too big or too far out for SDL's software renderer are drawn in
+// pieces (see QuadPieces.h).
 #include "engine/Geometry.h"
 
 #include <array>
@@ -32,7 +33,9 @@ public:
 
 class GeometryBatch {
 public:
-    explicit GeometryBatch(GeometryBackend* backend = nullptr) : backend_(backend) {}
+    // `target` is the whole frame, in window pixels: what is drawn with no clip rectangle.
+    GeometryBatch(GeometryBackend* backend, const PixelRect& target)
+        : backend_(backend), target_(target), bounds_(target) {}
 
     // Corners in window pixels, in UV-quad order. A released texture draws nothing.
     void quad(const Texture* texture, const std::array<Vec2, 4>& corners, const UVQuad& uv,
@@ -44,17 +47,23 @@ public:
 
     // Backend calls since the last resetStats (tests, benchmarks).
     int drawCalls() const { return drawCalls_; }
-    std::size_t quadsQueued() const { return vertices_.size() / 4; }
+    std::size_t quadsQueued() const { return quadsQueued_; }
     void resetStats() { drawCalls_ = 0; }
 
 private:
     void append(const Texture* texture, const std::array<Vec2, 4>& corners, const UVQuad* uv,
                 const Color& color);
+    void appendPieces(const std::array<Vec2, 4>& corners, const UVQuad* uv, const Vertex& colour,
+                      double texelsPerUV);
+    void appendTriangles(int c0, int c1, int c2, int c3);
 
     GeometryBackend* backend_;
+    PixelRect target_;
+    PixelRect bounds_;  // the clip rectangle, or the target
     const Texture* texture_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::size_t quadsQueued_ = 0;
     int drawCalls_ = 0;
 };
 

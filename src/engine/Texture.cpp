@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-// Never destroyed: textures held by globals (the font's pages, published atlases) are destroyed
-// at program exit, possibly after every other static, and still unregister themselves here.
+// Never destroyed: textures held by the game's globals are destroyed at exit, after every
+// function-local static would be.
 std::vector<Texture*>& liveTextures() {
     static auto* textures = new std::vector<Texture*>;
     return *textures;

@@ -60,14 +60,26 @@ void loadEnglish() {
         .shieldsMenu = "Shields:",
     };
     logScreen = {.title = "Log"};
-    saveScreen = {.title = "Save Game", .empty = "--Empty--"};
+    saveScreen = {
+        .title = "Save Game",
+        .empty = "--Empty--",
+        .unusable = "--Unusable--",
+        .undated = "--Saved Game--",
+        .failed = "--Save Failed--",
+    };
     saveConfirmScreen = {
         .title = "Save Confirmation",
         .message = "Overwrite saved game?",
         .yes = "Yes",
         .no = "No",
     };
-    loadScreen = {.title = "Load Saved Game", .empty = "--Empty--"};
+    loadScreen = {
+        .title = "Load Saved Game",
+        .empty = "--Empty--",
+        .unusable = "--Unusable--",
+        .undated = "--Saved Game--",
+        .failed = "",  // a load that fails shows the slot as unusable instead
+    };
     loadConfirmScreen = {
         .title = "Load Confirmation",
         .message = "Load Saved Game?",

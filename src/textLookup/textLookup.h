@@ -47,7 +47,9 @@ struct LogScreenTexts {
     std::string title;
 };
 struct SlotListScreenTexts {
-    std::string title, empty;
+    // unusable: a slot file that holds no game; undated: a saved game without its save date;
+    // failed (save list only): the slot the last save could not write.
+    std::string title, empty, unusable, undated, failed;
 };
 struct ConfirmScreenTexts {
     std::string title, message, yes, no;

@@ -115,7 +115,7 @@ TEST_F(ParticlesTest, DrawsFromALayerLikeAPropAndEndsWithTheLayer) {
     DistanceEmitter emitter(system, 50, 270, 270, 0);
     emitter.start();
 
-    engine::GeometryBatch batch;
+    engine::GeometryBatch batch(nullptr, engine::PixelRect{0, 0, 1024, 768});
     stepFrame();
     emitter.setLoc(0, 100);  // the combat loop moves the ship within the frame
     layer->draw(batch);

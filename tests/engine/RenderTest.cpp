@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 using namespace engine;
 using namespace enginetest;
 
@@ -94,28 +99,165 @@ struct UVCase {
 
 void PrintTo(const UVCase& c, std::ostream* os) { *os << c.name; }
 
-class UVOrientation : public RenderTest, public testing::WithParamInterface<UVCase> {};
+// Each UV orientation on a prop turned by each quarter: the picture turns with the prop.
+class UVOrientation : public RenderTest, public testing::WithParamInterface<std::tuple<UVCase, int>> {};
 
 TEST_P(UVOrientation, QuadShowsTheTextureAsItsUVQuadSays) {
+    const auto& [uvCase, quarterTurns] = GetParam();
     auto deck = std::make_shared<QuadDeck>(quadrantTexture(), 1);
-    deck->setUVQuad(1, GetParam().uv);
+    deck->setUVQuad(1, uvCase.uv);
     deck->setRect(1, -100, -100, 100, 100);
-    fullScreenLayer()->insert(std::make_shared<Prop>(deck, 1));
+    auto prop = std::make_shared<Prop>(deck, 1);
+    prop->setRot(90.0 * quarterTurns);
+    fullScreenLayer()->insert(prop);
     app.step();
     const Image frame = screenshot();
     const std::array<std::uint32_t, 4> seen{frame.at(462, 334), frame.at(562, 334), frame.at(562, 434),
                                             frame.at(462, 434)};
-    EXPECT_EQ(seen, GetParam().seen);
+    // Turning counter-clockwise brings the upper-right quarter to the upper-left.
+    std::array<std::uint32_t, 4> expected = uvCase.seen;
+    std::rotate(expected.begin(), expected.begin() + quarterTurns, expected.end());
+    EXPECT_EQ(seen, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, UVOrientation,
-    testing::Values(UVCase{"upright", uvQuadOf(0, 0, 1, 1), {kRed, kGreen, kBlue, kWhite}},
-                    UVCase{"storedRotated", {Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{0, 0}}, {kGreen, kBlue, kWhite, kRed}},
-                    UVCase{"turnedOtherWay", {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, {kWhite, kRed, kGreen, kBlue}},
-                    UVCase{"halfTurn", uvQuadOf(1, 1, 0, 0), {kBlue, kWhite, kRed, kGreen}},
-                    UVCase{"mirrored", uvQuadOf(1, 0, 0, 1), {kGreen, kRed, kWhite, kBlue}}),
-    [](const testing::TestParamInfo<UVCase>& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(UVCase{"upright", uvQuadOf(0, 0, 1, 1), {kRed, kGreen, kBlue, kWhite}},
+                        UVCase{"storedRotated", {Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{0, 0}}, {kGreen, kBlue, kWhite, kRed}},
+                        UVCase{"turnedOtherWay", {Vec2{0, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}}, {kWhite, kRed, kGreen, kBlue}},
+                        UVCase{"halfTurn", uvQuadOf(1, 1, 0, 0), {kBlue, kWhite, kRed, kGreen}},
+                        UVCase{"mirrored", uvQuadOf(1, 0, 0, 1), {kGreen, kRed, kWhite, kBlue}}),
+        testing::Values(0, 1, 2, 3)),
+    [](const testing::TestParamInfo<std::tuple<UVCase, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "Turned" +
+               std::to_string(90 * std::get<1>(info.param));
+    });
+
+// A 700 x 400 frame at the foot of a 2048 x 2048 atlas, where the cut-scene stills are packed,
+// drawn 1:1: every pixel shows its own quadrant's colour, exactly once (a half-transparent frame
+// is as even as an opaque one, so its pieces neither overlap nor leave gaps).
+class LargeAtlasFrame : public RenderTest, public testing::WithParamInterface<double> {};
+
+TEST_P(LargeAtlasFrame, DrawsOneToOneWithoutFaultOrSeams) {
+    constexpr int kAtlas = 2048, kX = 3, kY = 1627, kW = 700, kH = 400;
+    constexpr std::uint32_t kYellow = 0xFFFF00FF;
+    std::vector<std::uint32_t> atlas(std::size_t(kAtlas) * kAtlas, kRed);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const bool right = x >= kW / 2, lower = y >= kH / 2;
+            atlas[std::size_t(kY + y) * kAtlas + kX + x] =
+                lower ? (right ? kWhite : kYellow) : (right ? kBlue : kGreen);
+        }
+    }
+    auto deck = std::make_shared<QuadDeck>(Texture::fromPixels(kAtlas, kAtlas, atlas.data()), 1);
+    deck->setUVQuad(1, uvQuadOf(double(kX) / kAtlas, double(kY) / kAtlas, double(kX + kW) / kAtlas,
+                                double(kY + kH) / kAtlas));
+    deck->setRect(1, -kW / 2, -kH / 2, kW / 2, kH / 2);
+    auto frame = std::make_shared<Prop>(deck, 1);
+    frame->setLoc(0, 50);  // window pixels 162..862 by 134..534
+    const double alpha = GetParam();
+    frame->setColor(1, 1, 1, alpha);
+    fullScreenLayer()->insert(frame);
+
+    app.step();
+    const Image shot = screenshot();
+    const auto scaled = [alpha](std::uint32_t colour) {
+        std::uint32_t out = 0xFF;
+        for (int shift : {24, 16, 8}) {
+            out |= std::uint32_t(((colour >> shift) & 0xFF) * alpha + 0.5) << shift;
+        }
+        return out;
+    };
+    struct Quadrant { int x0, y0; std::uint32_t colour; };
+    for (const Quadrant q : {Quadrant{162, 134, kGreen}, Quadrant{512, 134, kBlue},
+                             Quadrant{512, 334, kWhite}, Quadrant{162, 334, kYellow}}) {
+        const std::uint32_t centre = shot.at(q.x0 + 175, q.y0 + 100);
+        for (int shift : {24, 16, 8}) {
+            EXPECT_NEAR(int((centre >> shift) & 0xFF), int((scaled(q.colour) >> shift) & 0xFF), 1)
+                << "quadrant at " << q.x0 << ", " << q.y0;
+        }
+        int uneven = 0;
+        for (int y = q.y0 + 2; y < q.y0 + 198; ++y) {
+            for (int x = q.x0 + 2; x < q.x0 + 348; ++x) uneven += shot.at(x, y) != centre;
+        }
+        EXPECT_EQ(uneven, 0) << "quadrant at " << q.x0 << ", " << q.y0;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LargeAtlasFrame, testing::Values(1.0, 0.5),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return info.param == 1.0 ? std::string("opaque") : std::string("halfTransparent");
+                         });
+
+struct ZoomCase {
+    const char* name;
+    double halfSize;  // of the square, in pixels
+    double rotation;
+    double locY;
+    // Window points and the texture's band each shows.
+    struct Sample { int x, y; std::uint32_t colour; };
+    std::array<Sample, 2> samples;
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoomedTexture : public RenderTest, public testing::WithParamInterface<ZoomCase> {};
+
+// A small texture of four bands (red, green, blue, white from the top) blown up far past the
+// window shows the texels under the window.
+TEST_P(ZoomedTexture, ShowsTheTexelsUnderTheWindow) {
+    constexpr int kSize = 64;
+    std::vector<std::uint32_t> bands(kSize * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        const std::uint32_t colour = y < 16 ? kRed : y < 32 ? kGreen : y < 48 ? kBlue : kWhite;
+        std::fill_n(bands.begin() + y * kSize, kSize, colour);
+    }
+    const ZoomCase& c = GetParam();
+    auto deck = std::make_shared<QuadDeck>(Texture::fromPixels(kSize, kSize, bands.data()), 1);
+    deck->setRect(1, -c.halfSize, -c.halfSize, c.halfSize, c.halfSize);
+    auto prop = std::make_shared<Prop>(deck, 1);
+    prop->setRot(c.rotation);
+    prop->setLoc(0, c.locY);
+    fullScreenLayer()->insert(prop);
+    app.step();
+    const Image shot = screenshot();
+    for (const auto& sample : c.samples) {
+        EXPECT_EQ(shot.at(sample.x, sample.y), sample.colour) << sample.x << ", " << sample.y;
+    }
+}
+
+// A texel of the ten-million-pixel square is 156250 pixels wide: the window sits inside the green
+// band, whose edges the renderer places only to the texel.
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ZoomedTexture,
+    testing::Values(
+        ZoomCase{"sixThousandPixels", 3000, 0, 0, {{{512, 100, kGreen}, {512, 668, kBlue}}}},
+        ZoomCase{"turnedAQuarter", 3000, 90, 0, {{{100, 384, kGreen}, {924, 384, kBlue}}}},
+        ZoomCase{"tenMillionPixels", 5e6, 0, -1.25e6, {{{0, 0, kGreen}, {1023, 767, kGreen}}}},
+        ZoomCase{"tenMillionPixelsTurned", 5e6, 30, -1.25e6, {{{0, 767, kGreen}, {1023, 0, kGreen}}}}),
+    [](const testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, PropsFarOutOrNotFiniteDrawNothing) {
+    auto layer = fullScreenLayer();
+    auto deck = std::make_shared<QuadDeck>(quadrantTexture(), 1);
+    deck->setRect(1, -100, -100, 100, 100);
+    for (const Vec2 at : {Vec2{1e9, 1e9}, Vec2{-1e12, 0}, Vec2{std::nan(""), 0}}) {
+        auto prop = std::make_shared<Prop>(deck, 1);
+        prop->setLoc(at.x, at.y);
+        layer->insert(prop);
+    }
+    auto endless = std::make_shared<Prop>(deck, 1);
+    endless->setScale(std::numeric_limits<double>::infinity());
+    layer->insert(endless);
+    layer->insert(filledBox(0, 0, 20, {0, 1, 0, 1}));
+    app.step();
+    const Image shot = screenshot();
+    EXPECT_EQ(shot.at(512, 384), kGreen);
+    int lit = 0;
+    for (std::uint32_t pixel : shot.pixels) lit += (pixel & 0xFFFFFF00) != 0;
+    EXPECT_EQ(lit, 40 * 40) << "only the green square";
+}
 
 TEST_F(RenderTest, PropColourIsMultipliedIn) {
     auto layer = fullScreenLayer();

@@ -9,6 +9,7 @@
 #include "engine/Viewport.h"
 #include "frontController.h"
 #include "globals.h"
+#include "model/registries.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -52,6 +53,8 @@ void registerTestScreens() {
     menu = screen.get();
     screens::install(screen);
     screens::install(std::make_shared<StripScreen>());
+    // The game's own start would show the start screen over the screen under test.
+    model::encounter::triggeredEncounters.add("startGame", [] {});
 }
 
 class BannerLayout : public ::testing::Test {

@@ -69,7 +69,8 @@ TEST(StartUp, WithoutTheSplashTheFlagIsSetBeforeTheStartGameTaskRuns) {
 }
 
 TEST(StartUp, WithNothingRegisteredTheGameStartsLogsTheMissingIdsAndShowsNothing) {
-    harness::Game game({.showSplash = true});
+    harness::Game game(
+        {.showSplash = true, .registerMore = [] { model::encounter::triggeredEncounters.clear(); }});
     game.step(30);
     EXPECT_TRUE(game.log().contains("splashScreen"));
     EXPECT_TRUE(game.log().contains("startGame"));

@@ -33,12 +33,7 @@ class StoryScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        // Half size: the software renderer under the sanitizers has faulted inside SDL when a
-        // large image (a 700 x 400 cut-scene still) is drawn 1:1 in a 1024 x 768 window.
-        engine::AppConfig config = engine::headlessConfig();
-        config.width = 512;
-        config.height = 384;
-        app_ = std::make_unique<engine::App>(config);
+        app_ = std::make_unique<engine::App>(engine::headlessConfig());
         engine::useSilentAudio();
         setScreenMetrics(app_->width(), app_->height());
         setInterfaceColors();

@@ -96,6 +96,8 @@ public:
         varnholt::startUp({.useFakeBattles = options_.useFakeBattles,
                            .showSplash = options_.showSplash},
                           options_.registerMore);
+        // Without the splash, start-up ends on the start screen in the first frame: settle there.
+        if (!options_.showSplash) step();
     }
 
     ~Game() {

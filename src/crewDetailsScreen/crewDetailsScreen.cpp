@@ -1,0 +1,101 @@
+#include "crewDetailsScreen/crewDetailsScreen.h"
+
+#include <cctype>
+#include <optional>
+
+#include "bannerLayout.h"
+#include "crewPortraits.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Prop.h"
+#include "engine/TextBox.h"
+#include "fonts.h"
+#include "frontController.h"
+#include "gameState.h"
+#include "model/crew.h"
+#include "textLookup/textLookup.h"
+
+namespace {
+
+std::shared_ptr<CrewDetailsScreen>& held() {
+    static std::shared_ptr<CrewDetailsScreen> screen;
+    return screen;
+}
+
+constexpr double kTalkWidth = 200;
+
+}  // namespace
+
+std::string talkEncounterId(std::string_view crewId) {
+    std::string id = "speakWith" + std::string(crewId);
+    const std::size_t initial = std::string_view("speakWith").size();
+    if (id.size() > initial) id[initial] = char(std::toupper(static_cast<unsigned char>(id[initial])));
+    return id;
+}
+
+CrewDetailsScreen::CrewDetailsScreen()
+    : Screen(std::string(frontController::CREW_DETAILS_SCREEN)) {}
+
+namespace crewDetailsScreen {
+
+void load() {
+    held() = std::make_shared<CrewDetailsScreen>();
+    screens::install(held());
+}
+
+CrewDetailsScreen* entry() { return held().get(); }
+
+}  // namespace crewDetailsScreen
+
+void CrewDetailsScreen::display() {
+    talkStarted = false;
+    scrollingCrewBackground = false;
+
+    std::optional<model::crew::CrewMember> member;
+    if (gameState.crewDetailsViewing) {
+        member = model::crew::byId(*gameState.crewDetailsViewing);
+    } else {
+        engine::logError("crew details shown with no crew member chosen");
+    }
+    const std::string frame =
+        member ? crewPortraits::portraitFrame(member->functionName, gameState) : std::string();
+    const bool portrait = member && crewPortraits::sizePortraitFrames({frame});
+
+    const bannerLayout::Banner banner = bannerLayout::buildBanner(
+        *this, member ? member->lastName + ", " + member->firstName : std::string(),
+        {.button = bannerLayout::BannerButton::back});
+    engine::Layer& layer = *banner.screenLayer;
+    screenUtil::ButtonList& buttons = addButtonList("screenButtonList", banner.screenLayer);
+
+    if (member) {
+        const double portraitX = -300;
+        const double portraitY = 125 - yOffset;
+        if (portrait) props["crewProp"] = crewPortraits::addPortrait(layer, frame, portraitX, portraitY);
+        crewPortraits::addOutline(layer, portraitX, portraitY);
+
+        props["crewInformation"] = screenUtil::addTextBox(
+            layer, -250, -150 - yOffset, 300, 300, fonts::grStylusFont, engine::HAlign::Left,
+            engine::VAlign::Top, 25, 1, 1, 1, 1, member->information);
+        props["crewBackground"] = screenUtil::addTextBox(
+            layer, 190, crewBackgroundMinY - yOffset, 600, 20000, fonts::grStylusFont,
+            engine::HAlign::Left, engine::VAlign::Top, 25, 1, 1, 1, 1, member->background);
+
+        bannerLayout::sizeCircuitButtons(kTalkWidth);
+        const bannerLayout::CircuitButton talk = bannerLayout::addCircuitButton(
+            buttons, layer, "talk", textLookup::crewDetailsScreen.talk, -320, -180 - yOffset,
+            kTalkWidth);
+        props["talkButtonProp"] = talk.prop;
+        props["talkButtonPressedProp"] = talk.pressedProp;
+    }
+
+    installInput();
+}
+
+std::shared_ptr<engine::TextBox> CrewDetailsScreen::background() const {
+    return prop<engine::TextBox>("crewBackground");
+}
+
+double CrewDetailsScreen::scrollOffset() const {
+    const auto text = background();
+    return text ? text->loc().y : 0;
+}

@@ -1,0 +1,140 @@
+#include "loadoutScreen/loadoutScreen.h"
+
+#include "atlases.h"
+#include "bannerLayout.h"
+#include "engine/Layer.h"
+#include "engine/Prop.h"
+#include "engine/QuadDeck.h"
+#include "engine/TextBox.h"
+#include "fonts.h"
+#include "frontController.h"
+#include "gameState.h"
+#include "loadoutScreen/loadoutMenus.h"
+#include "textLookup/textLookup.h"
+
+namespace {
+
+std::shared_ptr<LoadoutScreen>& held() {
+    static std::shared_ptr<LoadoutScreen> screen;
+    return screen;
+}
+
+constexpr double kMainRowX = -100;
+constexpr double kSubMenuX = 350;
+constexpr double kRowWidth = 400;
+constexpr double kRowHeight = 30;
+constexpr double kShipWidth = 125;
+constexpr double kShipHeight = kShipWidth * 512 / 256;
+
+std::shared_ptr<engine::TextBox> rowBox(engine::Layer& layer, double x, double y,
+                                        const std::string& text, double grey, bool visible) {
+    auto box = screenUtil::addTextBox(layer, x, y, kRowWidth, kRowHeight, fonts::grStylusFont,
+                                      engine::HAlign::Left, engine::VAlign::Top, 30, grey, grey,
+                                      grey, 1, text);
+    box->setVisible(visible);
+    return box;
+}
+
+std::shared_ptr<engine::TextBox> sideText(engine::Layer& layer, double y, const std::string& text) {
+    return screenUtil::addTextBox(layer, -425, y, 150, 80, fonts::grStylusFont,
+                                  engine::HAlign::Centre, engine::VAlign::Top, 20, 1, 1, 1, 1,
+                                  text);
+}
+
+}  // namespace
+
+LoadoutScreen::LoadoutScreen() : Screen(std::string(frontController::LOADOUT_SCREEN)) {}
+
+namespace loadoutScreen {
+
+void load() {
+    held() = std::make_shared<LoadoutScreen>();
+    screens::install(held());
+}
+
+LoadoutScreen* entry() { return held().get(); }
+
+}  // namespace loadoutScreen
+
+void LoadoutScreen::display() {
+    propGroups.clear();
+    selectedMenu.reset();
+
+    const bannerLayout::Banner banner = bannerLayout::buildBanner(
+        *this, textLookup::loadoutScreen.title, {.button = bannerLayout::BannerButton::back});
+    engine::Layer& layer = *banner.screenLayer;
+
+    shipsGfxQuads->setRect(frameIndex(shipsNames, "pcShipNoOutline.png"),
+                           engine::Rect::centred(0, 0, kShipWidth, kShipHeight));
+    addButtonList("menuButtonList", banner.screenLayer);
+    for (const loadout::Kind& kind : loadout::kinds()) {
+        addButtonList(kind.buttonListName(), banner.screenLayer);
+    }
+
+    auto ship = std::make_shared<engine::Prop>(shipsGfxQuads,
+                                               frameIndex(shipsNames, "pcShipNoOutline.png"));
+    ship->setLoc(-425, 100 - yOffset);
+    layer.insert(ship);
+    props["pcShip"] = ship;
+    props["armorText"] = sideText(layer, -70 - yOffset, loadout::armorText(gameState));
+    availableEnergy = loadout::availableEnergy(gameState);
+    props["energyText"] = sideText(layer, -135 - yOffset, loadout::energyText(gameState));
+
+    for (const loadout::Kind& kind : loadout::kinds()) {
+        drawMenuItem(std::string(kind.mainRow), "mainMenu", kind.mainRowY,
+                     loadout::mainRowText(gameState, kind));
+    }
+    for (const loadout::Kind& kind : loadout::kinds()) drawSubMenuItems(kind);
+
+    installInput();
+}
+
+void LoadoutScreen::destroy() {
+    propGroups.clear();
+    Screen::destroy();
+}
+
+void LoadoutScreen::drawMenuItem(const std::string& name, const std::string& group, double y,
+                                 const std::string& text) {
+    engine::Layer& layer = *layers.at("screenLayer");
+    PropGroup& rows = propGroups[group];
+    rows[name] = rowBox(layer, kMainRowX, y, text, 1, true);
+    rows[name + "Pressed"] = rowBox(layer, kMainRowX, y, text, 0.6, false);
+    rows[name + "GreyOut"] = rowBox(layer, kMainRowX, y, text, 0.1, false);
+    buttonList("menuButtonList")->addButton(name, rows[name], rows[name + "Pressed"]);
+}
+
+void LoadoutScreen::drawSubMenuItems(const loadout::Kind& kind) {
+    engine::Layer& layer = *layers.at("screenLayer");
+    PropGroup& rows = propGroups[std::string(kind.gsNamespace)];
+    screenUtil::ButtonList& list = *buttonList(kind.buttonListName());
+    for (const loadout::SubMenuRow& row : loadout::subMenuRows(gameState, kind)) {
+        switch (row.look) {
+        case loadout::RowLook::absent:
+            break;
+        case loadout::RowLook::unavailable:
+            rows[row.id] = rowBox(layer, kSubMenuX, row.y, row.text, 0.4, false);
+            break;
+        case loadout::RowLook::selectable:
+            rows[row.id] = rowBox(layer, kSubMenuX, row.y, row.text, 1, false);
+            rows[row.id + "Pressed"] = rowBox(layer, kSubMenuX, row.y, row.text, 0.6, false);
+            list.addButton(row.id, rows[row.id], rows[row.id + "Pressed"]);
+            break;
+        }
+    }
+}
+
+void LoadoutScreen::openSubMenu(const loadout::Kind& kind) {
+    selectedMenu = std::string(kind.selectedMenu);
+    PropGroup& mainRows = propGroups["mainMenu"];
+    for (const loadout::Kind& other : loadout::kinds()) {
+        if (&other == &kind) continue;
+        const std::string name(other.mainRow);
+        mainRows[name]->setVisible(false);
+        mainRows[name + "Pressed"]->setVisible(false);
+        mainRows[name + "GreyOut"]->setVisible(true);
+    }
+    for (const auto& [name, box] : propGroups[std::string(kind.gsNamespace)]) {
+        if (!name.ends_with("Pressed")) box->setVisible(true);
+    }
+}

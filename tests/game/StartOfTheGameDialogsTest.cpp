@@ -1,0 +1,151 @@
+// The dialogs of the introduction and of the travel encounters: every state a player can reach,
+// walked, and every line laid out in the dialog screen's boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogWalker.h"
+#include "engine/Files.h"
+#include "engine/TextLayout.h"
+#include "fonts.h"
+#include "gameState.h"
+#include "model/dialog.h"
+#include "model/encounter/dialog/introductionDialogs.h"
+#include "model/encounter/dialog/travelDialogs.h"
+#include "model/registries.h"
+
+namespace {
+
+using testing_support::walkDialog;
+using Path = std::vector<std::string>;
+
+const std::vector<std::string> TRAVEL_DIALOGS = {
+    "charlieSaysShipsApproach", "charlieSaysBigShipApproaching", "llaxonDestroyerDistress",
+    "leavingArtemisBeforeKillingLlaxon", "leavingTheGroveBeforeKillingAnts",
+    "leaveTheGroveWithoutRepairs", "leavingArtemisAtEnd", "antsAreAttackingTheGrove",
+    "firstPirateEncounter", "pirateDestroyerEncounter", "llaxonRandomEncounter",
+    "pirateRandomEncounter", "takatakaRandomEncounter"};
+
+class StartOfTheGameDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::dialog::dialogs.clear();
+        model::dialog::registerIntroductionDialogs();
+        model::dialog::registerTravelDialogs();
+        newGameState();
+    }
+    void TearDown() override { model::dialog::dialogs = before_; }
+
+private:
+    model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
+};
+
+TEST_F(StartOfTheGameDialogs, EveryTravelDialogReachesItsEndsFromEveryState) {
+    for (const std::string& id : TRAVEL_DIALOGS) {
+        const auto walk = walkDialog(id);
+        EXPECT_TRUE(walk.ok()) << walk.describe();
+    }
+    EXPECT_EQ(model::dialog::dialogs.size(), TRAVEL_DIALOGS.size() + 2);
+}
+
+TEST_F(StartOfTheGameDialogs, OlegIntro2EndsOnlyAfterTheWholeWhatNowChain) {
+    const auto walk = walkDialog("olegIntro2");
+    EXPECT_TRUE(walk.ok()) << walk.describe();
+    auto dialog = model::dialog::build("olegIntro2");
+    for (const char* option : {"introWhatNow", "introWhatNow2", "introWhatNow3"}) {
+        ASSERT_TRUE(dialog->selectOption(option));
+        for (const auto& listed : dialog->getOptions()) EXPECT_NE(listed.name, "bye") << option;
+    }
+    ASSERT_TRUE(dialog->selectOption("introWhatNow4"));
+    std::vector<std::string> listed;
+    for (const auto& option : dialog->getOptions()) listed.push_back(option.name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"howIsTheShip", "bye"}));
+}
+
+TEST_F(StartOfTheGameDialogs, OlegIntroNeverEndsOnItsOwnAndListsNothingAfterEitherAnswer) {
+    const auto walk = walkDialog("olegIntro");
+    // Either answer starts olegIntro2 in its place, so both are dead ends here by design.
+    std::vector<Path> deadEnds = walk.deadEnds;
+    std::sort(deadEnds.begin(), deadEnds.end());
+    EXPECT_EQ(deadEnds, (std::vector<Path>{{"helpWithInterface", "helpWithInterfaceNo"},
+                                           {"helpWithInterface", "helpWithInterfaceYes"}}));
+    EXPECT_EQ(walk.unreachableTerminals, (std::vector<std::string>{"bye"}));
+    EXPECT_TRUE(walk.neverListed.empty());
+    EXPECT_TRUE(walk.crowded.empty());
+}
+
+TEST_F(StartOfTheGameDialogs, PortraitsFollowWhoeverSpeaks) {
+    using model::dialog::Portrait;
+    using model::dialog::PortraitAtlas;
+    struct Case {
+        const char* dialog;
+        Path choices;
+        Portrait portrait;
+    };
+    const Portrait oleg{PortraitAtlas::crew, "oleg.png"};
+    const Portrait charlie{PortraitAtlas::crew, "charlie.png"};
+    const Portrait frank{PortraitAtlas::crew, "frank.png"};
+    const Portrait pirate{PortraitAtlas::characters, "pirate.png"};
+    const Portrait queen{PortraitAtlas::characters, "pirateQueen.png"};
+    const std::vector<Case> cases = {
+        {"olegIntro", {}, oleg},
+        {"olegIntro", {"helpWithInterface"}, oleg},
+        {"olegIntro2", {}, oleg},
+        {"olegIntro2", {"howIsTheShip"}, oleg},
+        {"olegIntro2", {"howIsTheShip", "howIsTheShip2"}, charlie},
+        {"olegIntro2", {"introWhatNow", "introWhatNow2"}, charlie},
+        {"olegIntro2", {"introWhatNow", "introWhatNow2", "introWhatNow3"}, oleg},
+        {"olegIntro2", {"introWhatNow", "introWhatNow2", "introWhatNow3", "introWhatNow4"}, charlie},
+        {"firstPirateEncounter", {}, pirate},
+        {"firstPirateEncounter", {"whoAreYou"}, pirate},
+        {"firstPirateEncounter", {"whoAreYou", "whoAreYou2"}, charlie},
+        {"firstPirateEncounter", {"whoAreYou", "whoAreYou2", "whoAreYou3"}, oleg},
+        {"firstPirateEncounter", {"whatDoYouWant", "whatHappensToUs", "cantDoThat", "cantDoThat2"}, oleg},
+        {"firstPirateEncounter",
+         {"whatDoYouWant", "whatHappensToUs", "cantDoThat", "cantDoThat2", "cantDoThat3"}, pirate},
+        {"pirateDestroyerEncounter", {}, queen},
+        {"pirateDestroyerEncounter", {"who", "who2"}, charlie},
+        {"pirateDestroyerEncounter", {"who", "who2", "who3"}, queen},
+        {"antsAreAttackingTheGrove", {}, charlie},
+        {"antsAreAttackingTheGrove", {"hive"}, frank},
+        {"antsAreAttackingTheGrove", {"hive", "hive2"}, charlie},
+        {"leaveTheGroveWithoutRepairs", {"headBack"}, {PortraitAtlas::crew, "clarenceWithGoat.png"}},
+        {"llaxonRandomEncounter", {"why"}, {PortraitAtlas::characters, "llaxonPilot.png"}},
+        {"takatakaRandomEncounter", {}, {PortraitAtlas::characters, "takatakaPilot.png"}},
+    };
+    for (const Case& c : cases) {
+        auto dialog = model::dialog::build(c.dialog);
+        for (const std::string& choice : c.choices) ASSERT_TRUE(dialog->selectOption(choice)) << choice;
+        EXPECT_EQ(dialog->getPortrait(), c.portrait) << c.dialog << " after " << c.choices.size();
+    }
+}
+
+TEST_F(StartOfTheGameDialogs, EveryLineFitsTheDialogScreen) {
+    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
+    fonts::load();
+    const engine::Font& font = *fonts::grStylusFont;
+    // The dialog screen: the other party's text in a 784 x 220 box at size 25, each option on one
+    // row of 1004 units at size 30.
+    const auto lines = [&](const std::string& text, double width, double size) {
+        return engine::layoutText(text, font, size, engine::Rect{0, -10000, width, 0},
+                                  engine::HAlign::Left, engine::VAlign::Top)
+            .size();
+    };
+    std::vector<std::string> ids = TRAVEL_DIALOGS;
+    ids.insert(ids.end(), {"olegIntro", "olegIntro2"});
+    for (const std::string& id : ids) {
+        auto dialog = model::dialog::build(id);
+        EXPECT_LE(lines(dialog->startDialog(), 784, 25), 8u) << id << " opening";
+        EXPECT_FALSE(dialog->startDialog().empty()) << id;
+        for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
+            const auto& option = *dialog->optionsList.get(i);
+            EXPECT_EQ(lines("- " + option.question, 1004, 30), 1u) << id << " " << option.name;
+            EXPECT_LE(lines(option.response, 784, 25), 8u) << id << " " << option.name;
+            const bool launchesSomething = bool(option.actionFunction);
+            EXPECT_EQ(option.response.empty(), launchesSomething) << id << " " << option.name;
+        }
+    }
+}
+
+}  // namespace

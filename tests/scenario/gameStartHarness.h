@@ -1,0 +1,104 @@
+#pragma once
+// Drives the start of the game headless through the game harness: the cut-scene captions tapped
+// through one by one, dialog options chosen by name, and what was played and shown along the way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "dialogScreen/dialogScreen.h"
+#include "engine/Layer.h"
+#include "engine/TextBox.h"
+#include "engine/TextLayout.h"
+#include "fonts.h"
+#include "support/GameHarness.h"
+
+namespace gamestart {
+
+// A small window: the software renderer's cost grows with the pixels; the world is 1024 x 768
+// units all the same.
+inline harness::Options smallWindow(bool showSplash) {
+    return {.width = 256, .height = 192, .showSplash = showSplash};
+}
+
+// The music tracks started so far, in order.
+inline std::vector<std::string> musicPlayed(const harness::Game& game) {
+    std::vector<std::string> tracks;
+    for (const auto& call : game.played())
+        if (call.kind == engine::AudioCall::Kind::playMusic) tracks.push_back(call.name);
+    return tracks;
+}
+
+// True while the cut-scene screen shows a scene that waits for a tap.
+inline bool cutSceneWaiting(const harness::Game& game) {
+    const CutSceneScreen* screen = cutSceneScreen::entry();
+    return game.currentScreenName() == "cutSceneScreen" && screen && !screen->sceneComplete;
+}
+
+inline std::string captionShown() {
+    const auto caption = cutSceneScreen::entry()->prop<engine::TextBox>("captionProp");
+    return caption ? caption->string() : std::string();
+}
+
+// Taps through `count` captions, across as many scenes as they take; returns the captions seen
+// and the scene image of each.
+struct CaptionsSeen {
+    std::vector<std::string> captions;
+    std::vector<std::string> images;
+};
+inline CaptionsSeen tapThroughCaptions(harness::Game& game, int count) {
+    CaptionsSeen seen;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(game.stepUntil([&] { return cutSceneWaiting(game); }, 300))
+            << "caption " << i + 1 << " never showed";
+        seen.captions.push_back(captionShown());
+        seen.images.push_back(cutSceneScreen::entry()->sceneIndex.value_or(""));
+        game.pressAt(game.app().width() / 2.0, game.app().height() / 2.0);
+        game.releaseAt(game.app().width() / 2.0, game.app().height() / 2.0);
+    }
+    return seen;
+}
+
+// Whether a caption stays on the one line the cut-scene screen shows under its picture.
+inline bool fitsTheCaptionLine(const std::string& caption) {
+    return engine::layoutText(caption, *fonts::grStylusFont, 25, engine::Rect{-512, -10000, 512, 0},
+                              engine::HAlign::Centre, engine::VAlign::Top)
+               .size() == 1;
+}
+
+// The dialog the dialog screen holds, or "".
+inline std::string heldDialog() {
+    const DialogScreen* screen = dialogScreen::entry();
+    return screen && screen->dialog ? screen->dialog->functionName : std::string();
+}
+
+// Waits until the dialog screen shows `dialog`, then chooses the listed options in order.
+inline void choose(harness::Game& game, const std::string& dialog,
+                   const std::vector<std::string>& options) {
+    ASSERT_TRUE(game.stepUntil(
+        [&] { return game.currentScreenName() == "dialogScreen" && heldDialog() == dialog; }, 600))
+        << "the dialog screen never showed " << dialog;
+    for (const std::string& option : options) {
+        ASSERT_EQ(heldDialog(), dialog);
+        ASSERT_TRUE(game.tap(option)) << dialog << " lists no option " << option;
+    }
+}
+
+// The visible texts of a layer, in drawing order.
+inline std::vector<std::string> textsOf(const engine::Layer& layer) {
+    std::vector<std::string> texts;
+    for (const auto& drawable : layer.drawOrder())
+        if (const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable))
+            if (box->isVisible()) texts.push_back(box->string());
+    return texts;
+}
+
+// Whether a layer holds a fade (a prop at priority 10000).
+inline bool isFading(const engine::Layer& layer) {
+    for (const auto& drawable : layer.drawOrder())
+        if (drawable->priority() == 10000) return true;
+    return false;
+}
+
+}  // namespace gamestart
