@@ -139,6 +139,7 @@ TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
     EXPECT_FALSE(second->doneLoadout);
     EXPECT_EQ(unloads(), unloadsBefore) << "the combat packs stay loaded between attempts";
     EXPECT_TRUE(llaxonFighterGfxQuads);
+    EXPECT_TRUE(ships::llaxonFighterShipPropSized) << "and their frames stay sized";
 
     gameState.shipTotalArmor = 900;
     win();
