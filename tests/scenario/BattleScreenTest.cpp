@@ -138,6 +138,8 @@ TEST_F(BattleView, ThePlayersShipStartsAtTheCentreWithItsTrailShieldAndAnimation
     EXPECT_EQ(systems, 21u);
     EXPECT_EQ(screen().exhaustEmitters.length(), 20u);
     EXPECT_TRUE(screen().pcExhaustEmitter.emitter->isStarted());
+    EXPECT_TRUE(screen().exhaustEmitters[1].emitter->isStarted()) << "the first fighter's";
+    EXPECT_FALSE(screen().exhaustEmitters[3].emitter->isStarted()) << "no third enemy";
 
     const int firstFrame = ship->index();
     game().step(5);
@@ -151,6 +153,7 @@ TEST_F(BattleView, ThePlayersShipStartsAtTheCentreWithItsTrailShieldAndAnimation
     EXPECT_LT(at(ship), at(pcShip->shieldHitProp));
     EXPECT_LT(at(pcShip->shieldHitProp), at(hud("reticleProp")));
     EXPECT_LT(at(hud("reticleProp")), at(hud("directionIndicatorProp")));
+    EXPECT_LT(at(battle::currentBattle->enemies[1]->prop), at(ship));
 }
 
 TEST_F(BattleView, TheHealthBarFillsHullFromTheLeftAndShieldsFromTheMiddle) {
@@ -209,6 +212,61 @@ TEST_F(BattleView, HudControlsSitWhereThePlayerExpectsThem) {
     std::vector<std::string> names;
     for (const auto& button : screen().buttonList("controlButtonList")->buttons) names.push_back(button.name);
     EXPECT_EQ(names, (std::vector<std::string>{"right", "left", "closest", "zoom"}));
+}
+
+TEST_F(BattleView, AMouseSteersAWheelOnlyWhileItsButtonIsHeld) {
+    boot();
+    startFight({ships::LLAXON_FIGHTER});
+    const auto pcShip = battle::currentBattle->pcShip;
+    // Hovering to the left of the rotate wheel's centre changes nothing.
+    const engine::Vec2 left = controlWindow({330, -140});
+    game().moveTo(left.x, left.y);
+    EXPECT_FALSE(pcShip->rotateAngle);
+    EXPECT_DOUBLE_EQ(hud("rotatePointerProp")->rot(), 0);
+    // Held and dragged, it steers: the heading to the left is 90.
+    game().pressAt(left.x, left.y);
+    const engine::Vec2 below = controlWindow({410, -220});
+    game().moveTo(below.x, below.y);
+    ASSERT_TRUE(pcShip->rotateAngle);
+    EXPECT_NEAR(*pcShip->rotateAngle, 180, 1e-6);
+    EXPECT_NEAR(hud("rotatePointerProp")->rot(), 180, 1e-6);
+    // Dragged on to the move wheel, the move wheel follows.
+    const engine::Vec2 moveRight = controlWindow({-330, -140});
+    game().moveTo(moveRight.x, moveRight.y);
+    EXPECT_NEAR(pcShip->moveAngle, 270, 1e-6);
+    EXPECT_NEAR(*pcShip->rotateAngle, 180, 1e-6) << "the heading stays where it was left";
+    game().releaseAt(moveRight.x, moveRight.y);
+    const engine::Vec2 moveUp = controlWindow({-410, -60});
+    game().moveTo(moveUp.x, moveUp.y);
+    EXPECT_NEAR(pcShip->moveAngle, 270, 1e-6);
+}
+
+
+TEST_F(BattleView, TwoFingersSteerBothWheelsAtOnce) {
+    boot(engine::InputMode::Touch);
+    startFight({ships::LLAXON_FIGHTER});
+    const auto pcShip = battle::currentBattle->pcShip;
+    const engine::Vec2 moveLeft = controlWindow({-490, -140});
+    const engine::Vec2 rotateDown = controlWindow({410, -230});
+    engine::input().injectTouch(engine::TouchPhase::Down, 1, moveLeft.x, moveLeft.y);
+    engine::input().injectTouch(engine::TouchPhase::Down, 2, rotateDown.x, rotateDown.y);
+    game().step();
+    EXPECT_NEAR(pcShip->moveAngle, 90, 1e-6);
+    ASSERT_TRUE(pcShip->rotateAngle);
+    // The second finger slides off its wheel: the last heading stays.
+    const engine::Vec2 away = controlWindow({0, 0});
+    engine::input().injectTouch(engine::TouchPhase::Move, 2, away.x, away.y);
+    const engine::Vec2 moveDown = controlWindow({-410, -230});
+    engine::input().injectTouch(engine::TouchPhase::Move, 1, moveDown.x, moveDown.y);
+    game().step();
+    EXPECT_NEAR(pcShip->moveAngle, 180, 1e-6);
+    EXPECT_NEAR(hud("movePointerProp")->rot(), 180, 1e-6);
+    EXPECT_NEAR(hud("rotatePointerProp")->rot(), 180, 1e-6);
+    // A finger that slides onto a wheel from elsewhere starts steering it.
+    const engine::Vec2 rotateLeft = controlWindow({330, -140});
+    engine::input().injectTouch(engine::TouchPhase::Move, 2, rotateLeft.x, rotateLeft.y);
+    game().step();
+    EXPECT_NEAR(hud("rotatePointerProp")->rot(), 90, 1e-6);
 }
 
 TEST_F(BattleView, ButtonsFireOnReleaseOnlyAndNotWhenReleasedOutside) {

@@ -7,8 +7,10 @@
 #include "atlases.h"
 #include "engine/QuadDeck.h"
 #include "battle/battle.h"
+#include "battle/ship.h"
 #include "battle/ships.h"
 #include "combatScreens.h"
+#include "loadoutScreen/loadoutScreen.h"
 #include "prepareBattleScreen/prepareBattleScreen.h"
 
 namespace combat {
@@ -93,6 +95,33 @@ TEST_F(PrepareBattle, FightHandsOverToTheBattleAtTheRunsNextResume) {
     EXPECT_TRUE(battle::currentBattle->doneLoadout);
     EXPECT_TRUE(game().playedSound("click"));
     EXPECT_TRUE(game().stepUntilScreen("battleScreen", 2));
+}
+
+TEST_F(PrepareBattle, TheLoadoutAndBackShowTheSameFleetAndTheNewLoadoutFights) {
+    boot();
+    gameState.pcShipEquippedEngines = "enginesLevel1";
+    const double level1Speed = ships::getShip(ships::PC_SHIP)->forwardSpeed;
+    gameState.pcShipEquippedEngines = "enginesLevel2";
+    const double level2Speed = ships::getShip(ships::PC_SHIP)->forwardSpeed;
+    ASSERT_NE(level1Speed, level2Speed);
+    gameState.pcShipEquippedEngines = "enginesLevel1";
+
+    runBattle({ships::PIRATE_FIGHTER, ships::PIRATE_FIGHTER});
+    ASSERT_TRUE(game().stepUntilScreen("prepareBattleScreen", 5));
+    const auto fleet = battle::currentBattle;
+    ASSERT_TRUE(game().tap("loadout"));
+    ASSERT_EQ(game().currentScreenName(), "loadoutScreen");
+    EXPECT_EQ(loadoutScreen::entry()->callingScreen, "loadoutScreen");
+    gameState.pcShipEquippedEngines = "enginesLevel2";  // what a pick in the loadout stores
+    ASSERT_TRUE(game().tap("back"));
+    ASSERT_EQ(game().currentScreenName(), "prepareBattleScreen");
+    EXPECT_EQ(battle::currentBattle, fleet);
+    EXPECT_EQ(counts(), (std::vector<std::string>{"X2"}));
+    EXPECT_EQ(icons().size(), 1u);
+
+    ASSERT_TRUE(game().tap("fight"));
+    ASSERT_TRUE(game().stepUntilScreen("battleScreen", 2));
+    EXPECT_EQ(battle::currentBattle->pcShip->forwardSpeed, level2Speed);
 }
 
 TEST_F(PrepareBattle, AFightPressReleasedOutsideDoesNothing) {
