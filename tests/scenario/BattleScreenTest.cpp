@@ -50,6 +50,10 @@ TEST_F(BattleView, FiveLayersBackToFrontOnOneViewport) {
                                screen().backgroundFitter}) {
         EXPECT_TRUE(fitter->isStarted());
     }
+    // Near the field's edge the battle view stops at it, so the ship is drawn off-centre.
+    screen().battleFitter->setFitLoc(51000, 0);
+    screen().battleFitter->apply();
+    EXPECT_NEAR(screen().battleCamera->loc().x, 51200 - 4 * SCREEN_UNITS_X / 2.0, 1e-9);
 }
 
 TEST_F(BattleView, ZoomStepsCycleAndCarryOverToTheNextBattle) {
