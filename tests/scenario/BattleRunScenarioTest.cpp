@@ -1,6 +1,6 @@
 // The battle run booted headless: its attempts through the pre-battle, battle, victory and
-// defeat screens, pressing the screens' buttons; the end of each fight is marked as the combat
-// loop marks it.
+// defeat screens, pressing the screens' buttons. Each fight is decided at once (every target
+// destroyed, or the player's hull gone) and the combat loop ends it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -42,22 +42,29 @@ protected:
         ASSERT_TRUE(game().tap("fight"));
         ASSERT_TRUE(game().stepUntilScreen(frontController::BATTLE_SCREEN, 10));
     }
-    // The combat loop's end of the fight, won or lost.
-    void endFight(bool won) {
-        if (!won) battle::currentBattle->pcShip->currentHitPoints = 0;
-        battle::currentBattle->complete = true;
+    // Decides the fight: the combat loop ends it at once after a loss, 3 s after a win.
+    static void endFight(bool won) {
+        auto& battle = *battle::currentBattle;
+        if (!won) {
+            battle.pcShip->currentHitPoints = 0;
+            return;
+        }
+        for (const auto& enemy : battle.enemies)
+            if (enemy->isTargettable) enemy->dead = true;
     }
     void lose() {
         fightNow();
         endFight(false);
         ASSERT_TRUE(game().stepUntilScreen(frontController::DEFEAT_SCREEN, 10));
+        EXPECT_TRUE(battle::currentBattle->complete);
         game().step(3);
         EXPECT_FALSE(result) << "the run waits for the player's choice";
     }
     void win() {
         fightNow();
         endFight(true);
-        ASSERT_TRUE(game().stepUntilScreen(frontController::VICTORY_SCREEN, 10));
+        ASSERT_TRUE(game().stepUntilScreen(frontController::VICTORY_SCREEN, 200));
+        EXPECT_TRUE(battle::currentBattle->complete);
         ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 240));
     }
     // A button of the defeat screen, once its choice shows.
@@ -104,6 +111,18 @@ TEST_F(BattleRun, AWinReturnsTrueWithTheVictoryScreenShownAndTheStorySetLoaded) 
     EXPECT_FALSE(pirateGfxQuads);
     EXPECT_TRUE(battle::battleResolved);
     EXPECT_EQ(battle::attempts, 0);
+}
+
+TEST_F(BattleRun, ADestroyerComesFirstWithItsTurretsAndCountsOnce) {
+    start({ships::HUMAN_DESTROYER});
+    const auto& battle = *battle::currentBattle;
+    ASSERT_EQ(battle.enemies.length(), 10u);
+    EXPECT_EQ(battle.enemies[1]->functionName, ships::HUMAN_DESTROYER);
+    EXPECT_EQ(battle.enemies[2]->functionName, ships::HUMAN_DESTROYER_FRONT_TURRET);
+    for (std::size_t i = 2; i <= 10; ++i) EXPECT_EQ(battle.enemies[i]->parent, battle.enemies[1]);
+    EXPECT_EQ(battle.attackTarget, 2u) << "the first turret is the first target";
+    ASSERT_EQ(battle.enemyCounts.size(), 1u);
+    EXPECT_EQ(battle.enemyCount(ships::HUMAN_DESTROYER), 1);
 }
 
 TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
@@ -189,7 +208,7 @@ TEST_F(BattleRun, RestartBattleFightsTheLastBattleAgain) {
     EXPECT_TRUE(pirateDestroyerGfxQuads);
     fightNow();
     endFight(true);
-    ASSERT_TRUE(game().stepUntil([&] { return done; }, 240));
+    ASSERT_TRUE(game().stepUntil([&] { return done; }, 420));
 }
 
 TEST(EnemyPacks, EachPackLoadsOnceForTheKindsPresent) {
