@@ -18,6 +18,7 @@ class Damage : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
+        textureUtil::loadPirate();
         fighter = addEnemy(ships::PIRATE_FIGHTER);
         fighter->defense = 0;  // every roll hits
     }

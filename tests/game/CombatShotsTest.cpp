@@ -18,6 +18,7 @@ class Shots : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
+        textureUtil::loadPirate();
         fighter = addEnemy(ships::PIRATE_FIGHTER);
         fighter->setLoc(0, 500);  // straight ahead of the player's ship
         fighter->setRot(0);

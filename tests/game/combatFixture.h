@@ -1,6 +1,5 @@
 #pragma once
-// A battle attempt without its screens: a headless App with the combat set and the enemy packs
-// loaded, the ship types registered, and a fresh current Battle whose player's ship has a body
+// A battle attempt without its screens: a headless App with the combat set loaded, the ship types registered, and a fresh current Battle whose player's ship has a body
 // prop (the battle screen's part). Mechanics are driven by hand, with a seeded random generator.
 #include <gtest/gtest.h>
 
@@ -28,13 +27,6 @@ protected:
     void SetUp() override {
         screens::createEntries();
         textureUtil::loadTextures(textureUtil::COMBAT);
-        textureUtil::loadLlaxon();
-        textureUtil::loadLlaxonDestroyer();
-        textureUtil::loadPirate();
-        textureUtil::loadPirateDestroyer();
-        textureUtil::loadTakataka();
-        textureUtil::loadAntHive();
-        textureUtil::loadHumanDestroyer();
         ships::load();
         newGameState();
         engine::random().seed(20261225);
@@ -58,6 +50,17 @@ protected:
             [](engine::Pen&, int) {},
             engine::Rect::centred(0, 0, width, height));
         return std::make_shared<engine::Prop>(deck, 1);
+    }
+
+    // The enemy packs, for tests that build every enemy type (each pack takes a while).
+    static void loadEveryEnemyPack() {
+        textureUtil::loadLlaxon();
+        textureUtil::loadLlaxonDestroyer();
+        textureUtil::loadPirate();
+        textureUtil::loadPirateDestroyer();
+        textureUtil::loadTakataka();
+        textureUtil::loadAntHive();
+        textureUtil::loadHumanDestroyer();
     }
 
     battle::Battle& theBattle() { return *battle::currentBattle; }
