@@ -160,6 +160,19 @@ TEST_F(BattleView, ThePlayersShipStartsAtTheCentreWithItsTrailShieldAndAnimation
     EXPECT_LT(at(battle::currentBattle->enemies[1]->prop), at(ship));
 }
 
+TEST_F(BattleView, ThirteenFightersTrailTheFirstThirteenEmitters) {
+    boot();
+    startFight(std::vector<std::string_view>(13, ships::LLAXON_FIGHTER));
+    for (std::size_t i = 1; i <= 20; ++i) {
+        EXPECT_EQ(screen().exhaustEmitters[i].emitter->isStarted(), i <= 13) << i;
+        if (i <= 13) {
+            const auto& fighter = battle::currentBattle->enemies[i];
+            ASSERT_TRUE(fighter->exhaustEmitter);
+            EXPECT_EQ(fighter->exhaustEmitter->emitter, screen().exhaustEmitters[i].emitter);
+        }
+    }
+}
+
 TEST_F(BattleView, TheHealthBarFillsHullFromTheLeftAndShieldsFromTheMiddle) {
     struct Case {
         double hull, totalHull, shields, totalShields;
