@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "battleScreen/battleScreen.h"
 #include "combatScreens.h"
+#include "support/newGame.h"
 #include "victoryScreen/victoryScreen.h"
 
 namespace {
@@ -28,10 +29,7 @@ class BattleRun : public combat::CombatScreenTest {
 protected:
     void SetUp() override {
         boot();
-        gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
-        gameState.pcShipEquippedEngines = "enginesLevel1";
-        gameState.pcShipEquippedComputer = "computerLevel1";
-        gameState.pcShipEquippedShields = "shieldsLevel1";
+        testing_support::seedNewGame();
     }
 
     void start(std::vector<std::string_view> shipTypes) {
