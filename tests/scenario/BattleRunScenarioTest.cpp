@@ -224,7 +224,7 @@ TEST(EnemyPacks, EachPackLoadsOnceForTheKindsPresent) {
                        "pirateDestroyer"}),
               (Packs{"antHive", "llaxonFighter", "humanDestroyer", "llaxonDestroyer",
                      "pirateDestroyer"}));
-    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase"}), Packs{});
+    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase", ""}), Packs{});
 }
 
 }  // namespace
