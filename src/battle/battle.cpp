@@ -41,8 +41,9 @@ std::vector<const EnemyPack*> packsFor(const util::ArrayList<std::string>& enemi
     std::vector<const EnemyPack*> packs;
     for (const std::string& type : enemies) {
         for (const EnemyPack& pack : enemyPackTable) {
-            const bool listed =
-                std::find(std::begin(pack.types), std::end(pack.types), type) != std::end(pack.types);
+            const bool listed = !type.empty() && std::find(std::begin(pack.types),
+                                                           std::end(pack.types),
+                                                           type) != std::end(pack.types);
             if (listed && std::find(packs.begin(), packs.end(), &pack) == packs.end())
                 packs.push_back(&pack);
         }

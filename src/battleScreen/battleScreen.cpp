@@ -20,7 +20,6 @@
 #include "engine/QuadDeck.h"
 #include "engine/Random.h"
 #include "engine/ScriptDeck.h"
-#include "frontController.h"
 #include "globals.h"
 
 namespace {

@@ -10,7 +10,6 @@
 // (battle::doBattle); from then on the combat code drives the screen through the fields below.
 // The screen has no exit of its own: the battle run replaces it once the loop reports the
 // attempt complete.
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "combatFixture.h"
+#include "support/newGame.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class PlayerShipFire : public combat::CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
+        testing_support::seedNewGame();
         pcShip->setLoc(0, 0);
         pcShip->setRot(0);
     }

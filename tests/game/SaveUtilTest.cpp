@@ -12,26 +12,11 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "support/newGame.h"
 
 namespace {
 
 using nlohmann::json;
-
-// The new-game seeding of the start screen, on top of the defaults.
-void seedNewGame() {
-    newGameState();
-    gameState.currentLocation = "artemis";
-    gameState.visibleStarMapLocations = util::getArrayList<std::string>();
-    gameState.visibleStarMapLocations->add("artemis");
-    gameState.crew.oleg = true;
-    gameState.crew.charlie = true;
-    gameState.shipTotalEnergy = 4;
-    gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
-    gameState.pcShipEquippedEngines = "enginesLevel1";
-    gameState.pcShipEquippedComputer = "computerLevel1";
-    gameState.pcShipEquippedShields = "shieldsLevel1";
-    gameState.quests.theBeginning.started = true;
-}
 
 class SaveUtil : public ::testing::Test {
 protected:
@@ -43,7 +28,7 @@ protected:
         std::filesystem::create_directories(folder_);
         engine::setDocumentsDirectory(folder_.string());
         gameState = GameState{};
-        seedNewGame();
+        testing_support::seedNewGame();
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

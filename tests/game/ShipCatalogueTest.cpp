@@ -10,6 +10,7 @@
 #include "battle/ships/pcShip.h"
 #include "engine/Prop.h"
 #include "gameState.h"
+#include "support/newGame.h"
 
 namespace {
 
@@ -107,14 +108,7 @@ TEST(PlayerWeapons, PerShotDamageRangeArcSpeedAndSound) {
 
 class PlayerShip : public ::testing::Test {
 protected:
-    // A new game's loadout, as the start screen seeds it.
-    void SetUp() override {
-        newGameState();
-        gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
-        gameState.pcShipEquippedEngines = "enginesLevel1";
-        gameState.pcShipEquippedComputer = "computerLevel1";
-        gameState.pcShipEquippedShields = "shieldsLevel1";
-    }
+    void SetUp() override { testing_support::seedNewGame(); }
     static ships::Ship& build(ships::Ship& ship) {
         ships::pcShip(ship);
         return ship;

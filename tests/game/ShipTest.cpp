@@ -139,12 +139,18 @@ struct RecordingBackend : engine::GeometryBackend {
     void setClip(const engine::PixelRect*) override {}
 };
 
+// The bar drawn at the centre of a 1000 x 1000 pixel frame, one pixel per unit, read back in the
+// bar's own units.
 std::vector<RecordingBackend::Quad> drawnBar(const ships::Ship& ship) {
     RecordingBackend backend;
-    engine::GeometryBatch batch(&backend, engine::PixelRect{-1000, -1000, 1000, 1000});
-    engine::DrawContext context(batch, engine::Affine{}, engine::Rect{-1000, -1000, 1000, 1000});
+    engine::GeometryBatch batch(&backend, engine::PixelRect{0, 0, 1000, 1000});
+    const engine::Affine toWindow{1, 0, 0, 1, 500, 500};
+    engine::DrawContext context(batch, toWindow, engine::Rect{-500, -500, 500, 500});
     ship.healthBarProp->draw(context);
     batch.flush();
+    for (auto& quad : backend.quads)
+        quad.box = {quad.box.xMin - 500, quad.box.yMin - 500, quad.box.xMax - 500,
+                    quad.box.yMax - 500};
     return backend.quads;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "battleScreen/battleScreen.h"
 #include "combatScreens.h"
+#include "support/newGame.h"
 #include "victoryScreen/victoryScreen.h"
 
 namespace {
@@ -28,10 +29,7 @@ class BattleRun : public combat::CombatScreenTest {
 protected:
     void SetUp() override {
         boot();
-        gameState.pcShipEquippedWeapon = "nuclearTorpedoes";
-        gameState.pcShipEquippedEngines = "enginesLevel1";
-        gameState.pcShipEquippedComputer = "computerLevel1";
-        gameState.pcShipEquippedShields = "shieldsLevel1";
+        testing_support::seedNewGame();
     }
 
     void start(std::vector<std::string_view> shipTypes) {
@@ -141,6 +139,7 @@ TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
     EXPECT_FALSE(second->doneLoadout);
     EXPECT_EQ(unloads(), unloadsBefore) << "the combat packs stay loaded between attempts";
     EXPECT_TRUE(llaxonFighterGfxQuads);
+    EXPECT_TRUE(ships::llaxonFighterShipPropSized) << "and their frames stay sized";
 
     gameState.shipTotalArmor = 900;
     win();
@@ -225,7 +224,7 @@ TEST(EnemyPacks, EachPackLoadsOnceForTheKindsPresent) {
                        "pirateDestroyer"}),
               (Packs{"antHive", "llaxonFighter", "humanDestroyer", "llaxonDestroyer",
                      "pirateDestroyer"}));
-    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase"}), Packs{});
+    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase", ""}), Packs{});
 }
 
 }  // namespace

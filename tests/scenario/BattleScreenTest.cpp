@@ -50,6 +50,10 @@ TEST_F(BattleView, FiveLayersBackToFrontOnOneViewport) {
                                screen().backgroundFitter}) {
         EXPECT_TRUE(fitter->isStarted());
     }
+    // Near the field's edge the battle view stops at it, so the ship is drawn off-centre.
+    screen().battleFitter->setFitLoc(51000, 0);
+    screen().battleFitter->apply();
+    EXPECT_NEAR(screen().battleCamera->loc().x, 51200 - 4 * SCREEN_UNITS_X / 2.0, 1e-9);
 }
 
 TEST_F(BattleView, ZoomStepsCycleAndCarryOverToTheNextBattle) {
@@ -154,6 +158,19 @@ TEST_F(BattleView, ThePlayersShipStartsAtTheCentreWithItsTrailShieldAndAnimation
     EXPECT_LT(at(pcShip->shieldHitProp), at(hud("reticleProp")));
     EXPECT_LT(at(hud("reticleProp")), at(hud("directionIndicatorProp")));
     EXPECT_LT(at(battle::currentBattle->enemies[1]->prop), at(ship));
+}
+
+TEST_F(BattleView, ThirteenFightersTrailTheFirstThirteenEmitters) {
+    boot();
+    startFight(std::vector<std::string_view>(13, ships::LLAXON_FIGHTER));
+    for (std::size_t i = 1; i <= 20; ++i) {
+        EXPECT_EQ(screen().exhaustEmitters[i].emitter->isStarted(), i <= 13) << i;
+        if (i <= 13) {
+            const auto& fighter = battle::currentBattle->enemies[i];
+            ASSERT_TRUE(fighter->exhaustEmitter);
+            EXPECT_EQ(fighter->exhaustEmitter->emitter, screen().exhaustEmitters[i].emitter);
+        }
+    }
 }
 
 TEST_F(BattleView, TheHealthBarFillsHullFromTheLeftAndShieldsFromTheMiddle) {
