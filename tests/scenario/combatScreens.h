@@ -1,6 +1,7 @@
 #pragma once
 // The space-combat screens booted headless through the game harness in a small window, with a
-// new game's state and helpers to read what a layer shows.
+// new game's state (its loadout as the start screen seeds it) and helpers to read what a layer
+// shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "frontController.h"
 #include "gameState.h"
 #include "support/GameHarness.h"
+#include "support/newGame.h"
 #include "textureUtil.h"
 
 namespace combat {
@@ -40,7 +42,7 @@ protected:
                                                                  .useFakeBattles = useFakeBattles,
                                                                  .inputMode = mode});
         game_->step(2);
-        newGameState();
+        testing_support::seedNewGame();
     }
 
     harness::Game& game() { return *game_; }
