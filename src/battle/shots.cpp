@@ -97,8 +97,8 @@ void Ship::resolveAttacks() {
         }
         const engine::Vec2 aim = target->getLoc();
         const double bearing = util::cartesianToPolar(aim.x - shot.lastX, aim.y - shot.lastY).angle;
-        const util::Point at =
-            util::addVector(shot.lastX, shot.lastY, shot.moveSpeed * step, battle::toRadians(bearing));
+        const util::Point at = util::addVector(shot.lastX, shot.lastY, shot.moveSpeed * step,
+                                               battle::toRadians(bearing));
         if (const auto& sprite = shot.prop.prop) {
             sprite->setRot(bearing);
             sprite->setLoc(at.x, at.y);

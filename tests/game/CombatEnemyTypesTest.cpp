@@ -46,12 +46,17 @@ TEST_F(EnemyTypes, AreBuiltWithTheirNumbers) {
     const Case cases[] = {
         {ships::LLAXON_FIGHTER, 300, 100, 100, 5, 50, 0, 3, 500, 50, 200, 50, 2000, 3000, false},
         {ships::PIRATE_FIGHTER, 300, 200, 200, 200, 40, 40, 2, 700, 50, 400, 50, 2000, 3000, false},
-        {ships::PIRATE_MISSLE_FIGHTER, 300, 200, 200, 200, 40, 40, 2, 500, 50, 300, 50, 3000, 4000, false},
-        {ships::TAKATAKA_FIGHTER, 100, 200, 200, 200, 50, 30, 2, 600, 100, 600, 100, 2000, 3000, false},
-        {ships::TAKATAKA_LARGE_FIGHTER, 1000, 500, 300, 500, 20, 60, 0.4, 500, 50, 200, 50, 2000, 3000, false},
-        {ships::LLAXON_DESTROYER, 1000, 500, 300, 500, 20, 60, 0.4, 100, 50, 100, 50, 2000, 3000, true},
+        {ships::PIRATE_MISSLE_FIGHTER, 300, 200, 200, 200, 40, 40, 2, 500, 50, 300, 50, 3000, 4000,
+         false},
+        {ships::TAKATAKA_FIGHTER, 100, 200, 200, 200, 50, 30, 2, 600, 100, 600, 100, 2000, 3000,
+         false},
+        {ships::TAKATAKA_LARGE_FIGHTER, 1000, 500, 300, 500, 20, 60, 0.4, 500, 50, 200, 50, 2000,
+         3000, false},
+        {ships::LLAXON_DESTROYER, 1000, 500, 300, 500, 20, 60, 0.4, 100, 50, 100, 50, 2000, 3000,
+         true},
         {ships::PIRATE_DESTROYER, 1, 1, 1, 1, 0, 0, 0.3, 400, 0, 400, 0, 10000, 11000, true},
-        {ships::HUMAN_DESTROYER, 1000, 500, 300, 500, 20, 60, 0.4, 100, 50, 100, 50, 2000, 3000, true},
+        {ships::HUMAN_DESTROYER, 1000, 500, 300, 500, 20, 60, 0.4, 100, 50, 100, 50, 2000, 3000,
+         true},
         {ships::ANT_HIVE, 1000, 500, 300, 500, 20, 60, 0.03, 100, 50, 100, 50, 2000, 3000, true},
     };
     for (const Case& c : cases) {
@@ -280,7 +285,9 @@ TEST_F(EnemyTypes, TheDestroyerPatternChargesFromAfarAndSlowsUpClose) {
     thinkWithPlayerAt(*parent, 1999, 90);
     EXPECT_EQ(parent->forwardSpeed, 200);
 
-    for (std::size_t i = 2; i <= theBattle().enemies.length(); ++i) theBattle().enemies[i]->dead = true;
+    for (std::size_t i = 2; i <= theBattle().enemies.length(); ++i) {
+        theBattle().enemies[i]->dead = true;
+    }
     parent->setRot(30);
     thinkWithPlayerAt(*parent, 500, 90);
     EXPECT_EQ(parent->forwardSpeed, 3000) << "leaves once no targetable enemy is left";

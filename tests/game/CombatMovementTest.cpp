@@ -73,7 +73,8 @@ TEST_F(Movement, BouncesOffTheEdgesInwards) {
         pcShip->setLoc(c.x, c.y);
         pcShip->moveAngle = c.moveAngle;
         battle::moveShip(*pcShip);
-        EXPECT_NEAR(pcShip->moveAngle, c.after, 1e-9) << c.x << ", " << c.y << " at " << c.moveAngle;
+        EXPECT_NEAR(pcShip->moveAngle, c.after, 1e-9)
+            << c.x << ", " << c.y << " at " << c.moveAngle;
     }
 }
 

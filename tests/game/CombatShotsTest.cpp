@@ -121,7 +121,8 @@ TEST_F(Shots, AShotAtADeadTargetVanishesAtItsNextResolution) {
 }
 
 TEST_F(Shots, AShotChasingAFasterTargetEndsJustPastItsRange) {
-    constexpr ships::Weapon torpedo{ships::NUCLEAR_TORPEDOES, 5, 10, 20, 3000, 350, 10, 500, "missle"};
+    constexpr ships::Weapon torpedo{
+        ships::NUCLEAR_TORPEDOES, 5, 10, 20, 3000, 350, 10, 500, "missle"};
     fighter->setLoc(0, 2000);
     pcShip->standardAttack(0, torpedo, *fighter);
     double flown = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// A battle attempt without its screens: a headless App with the combat set loaded, the ship types registered, and a fresh current Battle whose player's ship has a body
-// prop (the battle screen's part). Mechanics are driven by hand, with a seeded random generator.
+// A battle attempt without its screens: a headless App with the combat set loaded, the ship types
+// registered, and a fresh current Battle whose player's ship has a body prop (the battle screen's
+// part). Mechanics are driven by hand, with a seeded random generator.
 #include <gtest/gtest.h>
 
 #include <memory>

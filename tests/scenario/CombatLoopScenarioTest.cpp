@@ -100,8 +100,8 @@ TEST_F(CombatLoop, TheCamerasAndTheDustFollowThePlayersShip) {
         player().setLoc(player().getLoc().x + jump, player().getLoc().y - jump / 2);
         game().step();
         const engine::Vec2 at = player().getLoc();
-        for (const auto& fitter : {screen().battleFitter, screen().dustFitter, screen().middleFitter,
-                                   screen().backgroundFitter}) {
+        for (const auto& fitter : {screen().battleFitter, screen().dustFitter,
+                                   screen().middleFitter, screen().backgroundFitter}) {
             EXPECT_NEAR(fitter->fitLoc().x, at.x, 1e-9);
             EXPECT_NEAR(fitter->fitLoc().y, at.y, 1e-9);
         }

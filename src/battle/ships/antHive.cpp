@@ -8,8 +8,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{ANT_HIVE_WIDTH, ANT_HIVE_HEIGHT, 2000, 3000, 100, 50, 100, 50, 0.03,
-                           1000, 500, 300, 500, 20, 60};
+constexpr EnemyStats stats{
+    .width = ANT_HIVE_WIDTH, .height = ANT_HIVE_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.03,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
 
 constexpr double catchUpDistance = 10000;
 constexpr double stopDistance = 6000;

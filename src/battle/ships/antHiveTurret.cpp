@@ -13,8 +13,13 @@ util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
 
 namespace {
 
-constexpr EnemyStats stats{ANT_HIVE_TURRET_WIDTH, ANT_HIVE_TURRET_HEIGHT, 2000, 3000, 0, 0, 0, 0,
-                           0.4, 100, 10, 0, 0, 20, 60};
+constexpr EnemyStats stats{
+    .width = ANT_HIVE_TURRET_WIDTH, .height = ANT_HIVE_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 0.4,
+    .hitPoints = 100, .shieldPoints = 10, .shieldDamageReduction = 0, .shieldRegen = 0,
+    .defense = 20, .attackModifier = 60};
 constexpr Weapon venom{ANT_VENOM, 1.5, 5, 10, 4000, 0, 359, 2000, "llaxonFighter"};
 
 constexpr int gridSize = 5;

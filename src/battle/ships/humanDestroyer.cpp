@@ -7,8 +7,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{HUMAN_DESTROYER_WIDTH, HUMAN_DESTROYER_HEIGHT, 2000, 3000, 100, 50,
-                           100, 50, 0.4, 1000, 500, 300, 500, 20, 60};
+constexpr EnemyStats stats{
+    .width = HUMAN_DESTROYER_WIDTH, .height = HUMAN_DESTROYER_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.4,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
 
 }  // namespace
 
@@ -16,11 +21,12 @@ void humanDestroyer(Ship& ship) {
     buildEnemy(ship, HUMAN_DESTROYER, stats);
     makeParent(ship);
     ship.ai = [&ship] { destroyerPattern(ship); };
-    ship.addChildren = addTurrets(ship, {HUMAN_DESTROYER_FRONT_TURRET, HUMAN_DESTROYER_REAR_TURRET_L,
-                                         HUMAN_DESTROYER_REAR_TURRET_R, HUMAN_DESTROYER_GUN_TURRET_TL,
-                                         HUMAN_DESTROYER_GUN_TURRET_TR, HUMAN_DESTROYER_GUN_TURRET_ML,
-                                         HUMAN_DESTROYER_GUN_TURRET_MR, HUMAN_DESTROYER_GUN_TURRET_BL,
-                                         HUMAN_DESTROYER_GUN_TURRET_BR});
+    ship.addChildren =
+        addTurrets(ship, {HUMAN_DESTROYER_FRONT_TURRET, HUMAN_DESTROYER_REAR_TURRET_L,
+                          HUMAN_DESTROYER_REAR_TURRET_R, HUMAN_DESTROYER_GUN_TURRET_TL,
+                          HUMAN_DESTROYER_GUN_TURRET_TR, HUMAN_DESTROYER_GUN_TURRET_ML,
+                          HUMAN_DESTROYER_GUN_TURRET_MR, HUMAN_DESTROYER_GUN_TURRET_BL,
+                          HUMAN_DESTROYER_GUN_TURRET_BR});
 }
 
 namespace humanDestroyerModule {

@@ -6,8 +6,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{HUMAN_DESTROYER_FRONT_TURRET_WIDTH, HUMAN_DESTROYER_FRONT_TURRET_HEIGHT,
-                           2000, 3000, 0, 0, 0, 0, 0.3, 1000, 500, 300, 500, 40, 100};
+constexpr EnemyStats stats{
+    .width = HUMAN_DESTROYER_FRONT_TURRET_WIDTH, .height = HUMAN_DESTROYER_FRONT_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 0.3,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 40, .attackModifier = 100};
 constexpr Weapon weapon{HUMAN_DESTROYER_FRONT, 3, 200, 300, 10000, 350, 10, 400, "plasma"};
 
 }  // namespace

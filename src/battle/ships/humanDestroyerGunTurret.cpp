@@ -1,4 +1,6 @@
 // The human destroyer's six gun turrets: quick-turning guns along its flanks.
+#include <string_view>
+
 #include "battle/ships/enemyShip.h"
 #include "battle/ships/enemyShips.h"
 #include "battle/ships/turret.h"
@@ -6,8 +8,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{HUMAN_DESTROYER_GUN_TURRET_WIDTH, HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
-                           2000, 3000, 0, 0, 0, 0, 1, 400, 200, 100, 200, 40, 80};
+constexpr EnemyStats stats{
+    .width = HUMAN_DESTROYER_GUN_TURRET_WIDTH, .height = HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 1,
+    .hitPoints = 400, .shieldPoints = 200, .shieldDamageReduction = 100, .shieldRegen = 200,
+    .defense = 40, .attackModifier = 80};
 constexpr Weapon weapon{PIRATE_DESTROYER, 2, 10, 20, 10000, 350, 10, 2000, "llaxonFighter"};
 
 }  // namespace
@@ -24,11 +31,13 @@ void load() {
     const struct {
         std::string_view id;
         double x, y;
-    } places[] = {{HUMAN_DESTROYER_GUN_TURRET_TL, -2500, 1300}, {HUMAN_DESTROYER_GUN_TURRET_TR, 2500, 1300},
-                  {HUMAN_DESTROYER_GUN_TURRET_ML, -1000, 600},  {HUMAN_DESTROYER_GUN_TURRET_MR, 1000, 600},
-                  {HUMAN_DESTROYER_GUN_TURRET_BL, -2200, -100}, {HUMAN_DESTROYER_GUN_TURRET_BR, 2200, -100}};
+    } places[] = {
+        {HUMAN_DESTROYER_GUN_TURRET_TL, -2500, 1300}, {HUMAN_DESTROYER_GUN_TURRET_TR, 2500, 1300},
+        {HUMAN_DESTROYER_GUN_TURRET_ML, -1000, 600},  {HUMAN_DESTROYER_GUN_TURRET_MR, 1000, 600},
+        {HUMAN_DESTROYER_GUN_TURRET_BL, -2200, -100}, {HUMAN_DESTROYER_GUN_TURRET_BR, 2200, -100}};
     for (const auto& place : places) {
-        registerShipType(place.id, turretConstructor(place.id, place.x, place.y, humanDestroyerGunTurret));
+        registerShipType(place.id,
+                         turretConstructor(place.id, place.x, place.y, humanDestroyerGunTurret));
     }
 }
 }  // namespace humanDestroyerGunTurretModule

@@ -6,8 +6,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{HUMAN_DESTROYER_REAR_TURRET_WIDTH, HUMAN_DESTROYER_REAR_TURRET_HEIGHT,
-                           2000, 3000, 0, 0, 0, 0, 0.3, 600, 300, 200, 300, 40, 100};
+constexpr EnemyStats stats{
+    .width = HUMAN_DESTROYER_REAR_TURRET_WIDTH, .height = HUMAN_DESTROYER_REAR_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 0.3,
+    .hitPoints = 600, .shieldPoints = 300, .shieldDamageReduction = 200, .shieldRegen = 300,
+    .defense = 40, .attackModifier = 100};
 constexpr Weapon weapon{HUMAN_DESTROYER_REAR, 3, 100, 200, 10000, 350, 10, 600, "plasma"};
 
 }  // namespace

@@ -7,8 +7,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{LLAXON_DESTROYER_WIDTH, LLAXON_DESTROYER_HEIGHT, 2000, 3000, 100, 50,
-                           100, 50, 0.4, 1000, 500, 300, 500, 20, 60};
+constexpr EnemyStats stats{
+    .width = LLAXON_DESTROYER_WIDTH, .height = LLAXON_DESTROYER_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.4,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
 
 }  // namespace
 

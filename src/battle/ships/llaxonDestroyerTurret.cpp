@@ -6,8 +6,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{LLAXON_DESTROYER_TURRET_WIDTH, LLAXON_DESTROYER_TURRET_HEIGHT, 2000, 3000,
-                           0, 0, 0, 0, 0.4, 300, 200, 200, 200, 40, 40};
+constexpr EnemyStats stats{
+    .width = LLAXON_DESTROYER_TURRET_WIDTH, .height = LLAXON_DESTROYER_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 0.4,
+    .hitPoints = 300, .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+    .defense = 40, .attackModifier = 40};
 constexpr Weapon weapon{PIRATE_DESTROYER, 1, 70, 90, 4000, 350, 10, 1000, "llaxonFighter"};
 
 }  // namespace

@@ -15,8 +15,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{LLAXON_FIGHTER_WIDTH, LLAXON_FIGHTER_HEIGHT, 2000, 3000, 500, 50, 200,
-                           50, 3, 300, 100, 100, 5, 50, 0};
+constexpr EnemyStats stats{
+    .width = LLAXON_FIGHTER_WIDTH, .height = LLAXON_FIGHTER_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 200, .strafeSpeedSpread = 50,
+    .rotateSpeed = 3,
+    .hitPoints = 300, .shieldPoints = 100, .shieldDamageReduction = 100, .shieldRegen = 5,
+    .defense = 50, .attackModifier = 0};
 constexpr Weapon weapon{LLAXON_FIGHTER, 0.2, 100, 130, 1000, 340, 20, 2000, "llaxonFighter"};
 
 constexpr double sweepCatchUpDistance = 3000;

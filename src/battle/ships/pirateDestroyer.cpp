@@ -1,4 +1,5 @@
-// The pirate destroyer: a long salvage-built hull with three pairs of turrets; it arrives from afar at full speed.
+// The pirate destroyer: a long salvage-built hull with three pairs of turrets; it arrives from
+// afar at full speed.
 #include "battle/ships/enemyShip.h"
 #include "battle/ships/enemyShips.h"
 #include "battle/ships/steering.h"
@@ -7,8 +8,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{PIRATE_DESTROYER_WIDTH, PIRATE_DESTROYER_HEIGHT, 10000, 11000, 400, 0,
-                           400, 0, 0.3, 1, 1, 1, 1, 0, 0};
+constexpr EnemyStats stats{
+    .width = PIRATE_DESTROYER_WIDTH, .height = PIRATE_DESTROYER_HEIGHT,
+    .startingRadiusMin = 10000, .startingRadiusMax = 11000,
+    .forwardSpeed = 400, .forwardSpeedSpread = 0, .strafeSpeed = 400, .strafeSpeedSpread = 0,
+    .rotateSpeed = 0.3,
+    .hitPoints = 1, .shieldPoints = 1, .shieldDamageReduction = 1, .shieldRegen = 1,
+    .defense = 0, .attackModifier = 0};
 
 }  // namespace
 

@@ -6,8 +6,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{PIRATE_MISSLE_FIGHTER_WIDTH, PIRATE_MISSLE_FIGHTER_HEIGHT, 3000, 4000,
-                           500, 50, 300, 50, 2, 300, 200, 200, 200, 40, 40};
+constexpr EnemyStats stats{
+    .width = PIRATE_MISSLE_FIGHTER_WIDTH, .height = PIRATE_MISSLE_FIGHTER_HEIGHT,
+    .startingRadiusMin = 3000, .startingRadiusMax = 4000,
+    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 300, .strafeSpeedSpread = 50,
+    .rotateSpeed = 2,
+    .hitPoints = 300, .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+    .defense = 40, .attackModifier = 40};
 constexpr Weapon weapon{PIRATE_MISSLE_FIGHTER, 3, 50, 100, 3000, 350, 10, 500, "missle"};
 
 constexpr double catchUpDistance = 3000;

@@ -6,8 +6,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{TAKATAKA_FIGHTER_WIDTH, TAKATAKA_FIGHTER_HEIGHT, 2000, 3000, 600, 100,
-                           600, 100, 2, 100, 200, 200, 200, 50, 30};
+constexpr EnemyStats stats{
+    .width = TAKATAKA_FIGHTER_WIDTH, .height = TAKATAKA_FIGHTER_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 600, .forwardSpeedSpread = 100, .strafeSpeed = 600, .strafeSpeedSpread = 100,
+    .rotateSpeed = 2,
+    .hitPoints = 100, .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+    .defense = 50, .attackModifier = 30};
 constexpr Weapon weapon{TAKATAKA_FIGHTER, 0.5, 50, 100, 1000, 300, 60, 1000, "llaxonFighter"};
 
 constexpr double catchUpDistance = 1000;

@@ -1,4 +1,5 @@
-// The large Takataka fighter: a slow-turning heavy that fires a long-range plasma bolt along its nose.
+// The large Takataka fighter: a slow-turning heavy that fires a long-range plasma bolt along its
+// nose.
 #include "battle/ships/enemyShip.h"
 #include "battle/ships/enemyShips.h"
 #include "battle/ships/steering.h"
@@ -6,8 +7,13 @@
 namespace ships {
 namespace {
 
-constexpr EnemyStats stats{TAKATAKA_LARGE_FIGHTER_WIDTH, TAKATAKA_LARGE_FIGHTER_HEIGHT, 2000,
-                           3000, 500, 50, 200, 50, 0.4, 1000, 500, 300, 500, 20, 60};
+constexpr EnemyStats stats{
+    .width = TAKATAKA_LARGE_FIGHTER_WIDTH, .height = TAKATAKA_LARGE_FIGHTER_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 200, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.4,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
 constexpr Weapon weapon{TAKATAKA_LARGE_FIGHTER, 10, 80, 100, 10000, 350, 10, 500, "plasma"};
 
 constexpr double catchUpDistance = 5000;
