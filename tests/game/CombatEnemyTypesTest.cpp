@@ -294,6 +294,19 @@ TEST_F(EnemyTypes, TheDestroyerPatternChargesFromAfarAndSlowsUpClose) {
     EXPECT_EQ(parent->moveAngle, 30);
 }
 
+TEST_F(EnemyTypes, ADestroyerWithoutTurretsKeepsItsPatternWhileAnyTargetableEnemyLives) {
+    const auto parent = addEnemy(ships::LLAXON_DESTROYER);
+    addEnemy(ships::LLAXON_FIGHTER);
+    theBattle().enemies[2]->dead = true;
+    theBattle().enemies[3]->dead = true;
+    parent->setRot(30);
+    thinkWithPlayerAt(*parent, 9000, 90);
+    EXPECT_NEAR(parent->moveAngle, 90, 1e-9) << "charges the player, does not leave";
+    theBattle().enemies[4]->dead = true;
+    thinkWithPlayerAt(*parent, 9000, 90);
+    EXPECT_EQ(parent->moveAngle, 30);
+}
+
 TEST_F(EnemyTypes, TheAntHiveSpreadsItsTurretsOverDistinctCellsOfItsGrid) {
     std::set<std::pair<double, double>> everTaken;
     for (int attempt = 0; attempt < 30; ++attempt) {
