@@ -1,12 +1,15 @@
 #include "moduleLoads.h"
 
+#include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "createCharacterScreen/createCharacterScreen.h"
 #include "creditsScreen/creditsScreen.h"
 #include "crewDetailsScreen/crewDetailsScreen.h"
 #include "crewListScreen/crewListScreen.h"
 #include "cutSceneScreen/cutSceneScreen.h"
+#include "defeatScreen/defeatScreen.h"
 #include "dialogScreen/dialogScreen.h"
+#include "fakeBattleScreen/fakeBattleScreen.h"
 #include "fonts.h"
 #include "frontController.h"
 #include "loadConfirmScreen/loadConfirmScreen.h"
@@ -48,6 +51,7 @@
 #include "model/starMapLocationProps.h"
 #include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
+#include "prepareBattleScreen/prepareBattleScreen.h"
 #include "quitConfirmScreen/quitConfirmScreen.h"
 #include "saveConfirmScreen/saveConfirmScreen.h"
 #include "saveScreen/saveScreen.h"
@@ -55,6 +59,7 @@
 #include "splashScreen/splashScreen.h"
 #include "starMapScreen/starMapScreen.h"
 #include "startScreen/startScreen.h"
+#include "victoryScreen/victoryScreen.h"
 
 // The order is fixed. The collections come before every module that builds a list at load; the
 // build flags are set before frontController reads useFakeBattles. A module that registers a
@@ -118,13 +123,18 @@ void loadModules() {
     logScreen::load();
     cutSceneScreen::load();
     battleScreen::load();
+    fakeBattleScreen::load();
     saveScreen::load();
     saveConfirmScreen::load();
     loadScreen::load();
     loadConfirmScreen::load();
     quitConfirmScreen::load();
     creditsScreen::load();
+    prepareBattleScreen::load();
+    defeatScreen::load();
+    victoryScreen::load();
     splashScreen::load();
 
-    // Then battle, ships, particles/distanceEmitters and textureUtil.
+    // Then battle (nothing to do at load), ships, particles/distanceEmitters and textureUtil.
+    ships::load();
 }

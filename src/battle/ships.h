@@ -1,23 +1,140 @@
 #pragma once
-// Ship type ids and the sized flags of the combat code's frames.
+// The ship and weapon catalogue: the id of every ship type and turret, the size of each in world
+// units, the weapon ids and the record of a weapon's numbers, the sized flags of the combat
+// frames, and each type's family (the pack, frames and sizes its sprites use). Everything here is
+// fixed at load; only frame rectangles on the packs' decks change, guarded by the sized flags.
+//
+// A size is width (across the ship) by height (along its heading). One side of each family is
+// fixed and the other keeps the aspect of the family's body frame, so the drawn sprite is never
+// stretched.
 #include <array>
+#include <memory>
 #include <string_view>
+
+#include "texturePack.h"
+
+namespace engine {
+class Prop;
+class QuadDeck;
+}  // namespace engine
 
 namespace ships {
 
+// Ship type ids. The nine enemy types are the ids encounters pass to startABattle; turret ids
+// are added by their parent.
+inline constexpr std::string_view PC_SHIP = "pcShip";
 inline constexpr std::string_view LLAXON_FIGHTER = "llaxonFighter";
 inline constexpr std::string_view LLAXON_DESTROYER = "llaxonDestroyer";
+inline constexpr std::string_view LLAXON_DESTROYER_TURRET_R = "llaxonDestroyerTurretR";
+inline constexpr std::string_view LLAXON_DESTROYER_TURRET_L = "llaxonDestroyerTurretL";
 inline constexpr std::string_view PIRATE_FIGHTER = "pirateFighter";
 inline constexpr std::string_view PIRATE_MISSLE_FIGHTER = "pirateMissleFighter";
 inline constexpr std::string_view PIRATE_DESTROYER = "pirateDestroyer";
+inline constexpr std::string_view PIRATE_DESTROYER_TURRET_TR = "pirateDestroyerTurretTr";
+inline constexpr std::string_view PIRATE_DESTROYER_TURRET_TL = "pirateDestroyerTurretTl";
+inline constexpr std::string_view PIRATE_DESTROYER_TURRET_MR = "pirateDestroyerTurretMr";
+inline constexpr std::string_view PIRATE_DESTROYER_TURRET_ML = "pirateDestroyerTurretMl";
+inline constexpr std::string_view PIRATE_DESTROYER_TURRET_BR = "pirateDestroyerTurretBr";
+inline constexpr std::string_view PIRATE_DESTROYER_TURRET_BL = "pirateDestroyerTurretBl";
 inline constexpr std::string_view TAKATAKA_FIGHTER = "takatakaFighter";
 inline constexpr std::string_view TAKATAKA_LARGE_FIGHTER = "takatakaLargeFighter";
 inline constexpr std::string_view ANT_HIVE = "antHive";
+inline constexpr std::string_view ANT_HIVE_TURRET_1 = "antHiveTurret1";
+inline constexpr std::string_view ANT_HIVE_TURRET_2 = "antHiveTurret2";
+inline constexpr std::string_view ANT_HIVE_TURRET_3 = "antHiveTurret3";
+inline constexpr std::string_view ANT_HIVE_TURRET_4 = "antHiveTurret4";
+inline constexpr std::string_view ANT_HIVE_TURRET_5 = "antHiveTurret5";
+inline constexpr std::string_view ANT_HIVE_TURRET_6 = "antHiveTurret6";
+inline constexpr std::string_view ANT_HIVE_TURRET_7 = "antHiveTurret7";
+inline constexpr std::string_view ANT_HIVE_TURRET_8 = "antHiveTurret8";
+inline constexpr std::string_view ANT_HIVE_TURRET_9 = "antHiveTurret9";
+inline constexpr std::string_view ANT_HIVE_TURRET_10 = "antHiveTurret10";
 inline constexpr std::string_view HUMAN_DESTROYER = "humanDestroyer";
+inline constexpr std::string_view HUMAN_DESTROYER_FRONT_TURRET = "humanDestroyerFrontTurret";
+inline constexpr std::string_view HUMAN_DESTROYER_REAR_TURRET_L = "humanDestroyerRearTurretL";
+inline constexpr std::string_view HUMAN_DESTROYER_REAR_TURRET_R = "humanDestroyerRearTurretR";
+inline constexpr std::string_view HUMAN_DESTROYER_GUN_TURRET_TL = "humanDestroyerGunTurretTl";
+inline constexpr std::string_view HUMAN_DESTROYER_GUN_TURRET_TR = "humanDestroyerGunTurretTr";
+inline constexpr std::string_view HUMAN_DESTROYER_GUN_TURRET_ML = "humanDestroyerGunTurretMl";
+inline constexpr std::string_view HUMAN_DESTROYER_GUN_TURRET_MR = "humanDestroyerGunTurretMr";
+inline constexpr std::string_view HUMAN_DESTROYER_GUN_TURRET_BL = "humanDestroyerGunTurretBl";
+inline constexpr std::string_view HUMAN_DESTROYER_GUN_TURRET_BR = "humanDestroyerGunTurretBr";
 
-// Sized flags: true once the combat code has given the frames a flag names their display size on
-// the current deck. Every texture-set change clears them, since a reloaded deck comes back with
-// the descriptor's rectangles.
+// The ten ant hive turret ids in order.
+inline constexpr std::array<std::string_view, 10> ANT_HIVE_TURRETS = {
+    ANT_HIVE_TURRET_1, ANT_HIVE_TURRET_2, ANT_HIVE_TURRET_3, ANT_HIVE_TURRET_4,
+    ANT_HIVE_TURRET_5, ANT_HIVE_TURRET_6, ANT_HIVE_TURRET_7, ANT_HIVE_TURRET_8,
+    ANT_HIVE_TURRET_9, ANT_HIVE_TURRET_10};
+
+// Sizes in world units (the body frame's pixel size in each derived side).
+inline constexpr double PC_SHIP_HEIGHT = 400;
+inline constexpr double PC_SHIP_WIDTH = 400.0 * 199 / 485;
+inline constexpr double LLAXON_FIGHTER_WIDTH = 100;
+inline constexpr double LLAXON_FIGHTER_HEIGHT = 100.0 * 572 / 304;
+inline constexpr double LLAXON_DESTROYER_WIDTH = 3000;
+inline constexpr double LLAXON_DESTROYER_HEIGHT = 3000.0 * 529 / 500;
+inline constexpr double LLAXON_DESTROYER_TURRET_WIDTH = 300;
+inline constexpr double LLAXON_DESTROYER_TURRET_HEIGHT = 300.0 * 400 / 179;
+inline constexpr double PIRATE_FIGHTER_WIDTH = 100;
+inline constexpr double PIRATE_FIGHTER_HEIGHT = 100.0 * 300 / 141;
+inline constexpr double PIRATE_MISSLE_FIGHTER_WIDTH = 300;
+inline constexpr double PIRATE_MISSLE_FIGHTER_HEIGHT = 300.0 * 383 / 295;
+inline constexpr double PIRATE_DESTROYER_WIDTH = 4000;
+inline constexpr double PIRATE_DESTROYER_HEIGHT = 4000.0 * 649 / 400;
+inline constexpr double PIRATE_DESTROYER_TURRET_WIDTH = 500;
+inline constexpr double PIRATE_DESTROYER_TURRET_HEIGHT = 500.0 * 150 / 137;
+inline constexpr double TAKATAKA_FIGHTER_WIDTH = 400;
+inline constexpr double TAKATAKA_FIGHTER_HEIGHT = 400.0 * 161 / 400;
+inline constexpr double TAKATAKA_LARGE_FIGHTER_WIDTH = 700;
+inline constexpr double TAKATAKA_LARGE_FIGHTER_HEIGHT = 700.0 * 230 / 407;
+inline constexpr double ANT_HIVE_WIDTH = 7000;
+inline constexpr double ANT_HIVE_HEIGHT = 7000.0 * 500 / 497;
+inline constexpr double ANT_HIVE_TURRET_WIDTH = 500;
+inline constexpr double ANT_HIVE_TURRET_HEIGHT = 500.0 * 200 / 200;
+inline constexpr double HUMAN_DESTROYER_WIDTH = 6000;
+inline constexpr double HUMAN_DESTROYER_HEIGHT = 6000.0 * 496 / 650;
+inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_WIDTH = 700;
+inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_HEIGHT = 700.0 * 150 / 123;
+inline constexpr double HUMAN_DESTROYER_REAR_TURRET_WIDTH = 450;
+inline constexpr double HUMAN_DESTROYER_REAR_TURRET_HEIGHT = 450.0 * 150 / 123;
+inline constexpr double HUMAN_DESTROYER_GUN_TURRET_WIDTH = 300;
+inline constexpr double HUMAN_DESTROYER_GUN_TURRET_HEIGHT = 300.0 * 150 / 123;
+
+// Weapon ids: the kind of shot a ship fires, which picks the shot's sprite. The nine player
+// weapons are also the weapons' equipment ids; enemy shots reuse six ship type ids and add three.
+inline constexpr std::string_view NUCLEAR_TORPEDOES = "nuclearTorpedoes";
+inline constexpr std::string_view LASER_BEAM = "laserBeam";
+inline constexpr std::string_view MINI_GUN = "miniGun";
+inline constexpr std::string_view FISSION_TORPEDOES = "fissionTorpedoes";
+inline constexpr std::string_view ION_BEAM = "ionBeam";
+inline constexpr std::string_view MASS_DRIVER = "massDriver";
+inline constexpr std::string_view ANTI_MATTER_TORPEDOES = "antiMatterTorpedoes";
+inline constexpr std::string_view PLASMA_CANNON = "plasmaCannon";
+inline constexpr std::string_view COIL_GUN = "coilGun";
+inline constexpr std::string_view ANT_VENOM = "antVenom";
+inline constexpr std::string_view HUMAN_DESTROYER_FRONT = "humanDestroyerFront";
+inline constexpr std::string_view HUMAN_DESTROYER_REAR = "humanDestroyerRear";
+
+// One weapon's numbers. Every ship fires through standardAttack with such a record.
+struct Weapon {
+    std::string_view id;          // weapon id: picks the shot's sprite
+    double rateOfFire;            // seconds between shots (a period)
+    double damagePerSecondMin;
+    double damagePerSecondMax;
+    double range;                 // cone length for firing and the longest path of a shot
+    double arcStart;              // the firing arc, counter-clockwise from heading + arcStart
+    double arcEnd;                //   to heading + arcEnd, in degrees
+    double shotSpeed;             // units per second
+    std::string_view attackSound; // played once per shot
+
+    // Per-shot damage bounds: the period times the damage-per-second bounds.
+    double damageMin() const { return rateOfFire * damagePerSecondMin; }
+    double damageMax() const { return rateOfFire * damagePerSecondMax; }
+};
+
+// Sized flags: true once the frames a flag names have their display size on the current deck.
+// Every texture-set change clears them, since a reloaded deck comes back with the atlas's own
+// rectangles.
 // Ship frames.
 extern bool llaxonFighterShipPropSized;
 extern bool llaxonDestroyerShipPropSized;
@@ -54,5 +171,40 @@ extern bool explodePropsSized;
 
 // Every sized flag above.
 const std::array<bool*, 30>& sizedFlags();
+
+// The sprites of a ship family: the enemy pack holding its frames, the body frame(s), its size
+// pair, the flag guarding its frames, and the icon of an enemy type. The pack is named by the
+// globals it is published in (atlases.h), which are null while it is released.
+struct ShipFamily {
+    const std::shared_ptr<engine::QuadDeck>* deck;
+    const FrameNamesPtr* names;
+    std::string_view frame;  // the base of ten animated frames ("llaxonFighter" + i + ".png"),
+                             // or a turret's single frame ("llaxonDestroyerTurret.png")
+    bool animated;
+    double width;
+    double height;
+    bool* sized;
+    std::string_view icon;   // "" for turrets and the player's ship
+
+    double maxSize() const { return width > height ? width : height; }
+};
+
+// The family of a ship type or turret id, or null for an id outside the catalogue. The player's
+// ship has a family for its size only (its sprite is the battle screen's).
+const ShipFamily* shipFamily(std::string_view ship);
+
+// The larger side of the id's family; 0 for an id outside the catalogue.
+double getShipMaxSize(std::string_view ship);
+
+// A new prop, in no layer and at the origin, showing the icon of an enemy type as a size x size
+// square centred on its origin; for any other id a prop without a deck, which draws nothing. The
+// size is set on the pack's shared deck, so every icon prop of the type takes the last size.
+std::shared_ptr<engine::Prop> getShipIcon(std::string_view ship, double size);
+
+// The module load: registers the type constructors of every ship type and turret, in the fixed
+// order (player ship, Llaxon fighter, Llaxon destroyer, its turret, pirate fighter, pirate missile
+// fighter, pirate destroyer, its turret, takataka fighter, large takataka fighter, ant hive, its
+// turret, human destroyer, its front, rear and gun turrets).
+void load();
 
 }  // namespace ships

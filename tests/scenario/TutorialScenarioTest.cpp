@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "atlases.h"
-#include "battle/battleRun.h"
+#include "battle/battle.h"
 #include "engine/Log.h"
 #include "engine/TextLayout.h"
 #include "fonts.h"
@@ -132,6 +132,7 @@ TEST_F(Tutorials, ATutorialCanBePlayedAgain) {
 
 TEST_F(Tutorials, RestartBattleNeedsAnEarlierBattle) {
     model::encounter::registerStartUpEncounters();
+    battle::currentBattle.reset();  // no battle yet in this run, whatever ran before
     engine::LogCapture log;
     model::encounter::getTriggeredEncounter("restartBattle");
     step(3);

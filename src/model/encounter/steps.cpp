@@ -2,7 +2,6 @@
 
 #include "audioUtil.h"
 #include "battle/battle.h"
-#include "battle/battleRun.h"
 #include "dialogScreen/dialogScreen.h"
 #include "engine/Layer.h"
 #include "frontController.h"

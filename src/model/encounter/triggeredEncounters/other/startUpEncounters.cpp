@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/battleRun.h"
+#include "battle/battle.h"
 #include "engine/Drawable.h"
 #include "engine/Log.h"
 #include "engine/Timer.h"
@@ -67,7 +67,7 @@ engine::Task<> startGame() {
 // Runs the last battle again. Nothing in the game triggers it; without an earlier battle there is
 // nothing to rerun, and it says so instead of starting one.
 engine::Task<> restartBattle() {
-    if (!battle::hasBattleToRestart()) {
+    if (!battle::currentBattle) {
         engine::logError("restartBattle: no battle has been run yet");
         co_return;
     }

@@ -1,0 +1,183 @@
+#include "battle/battle.h"
+
+#include <algorithm>
+
+#include "battleScreen/battleScreen.h"
+#include "engine/Random.h"
+#include "frontController.h"
+#include "textureUtil.h"
+#include "victoryScreen/victoryScreen.h"
+
+namespace battle {
+
+bool battleResolved = false;
+bool skip = false;
+int attempts = 0;
+bool restartBattleDecisionMade = false;
+std::shared_ptr<Battle> currentBattle;
+HitDamagePool hitDamagePool;
+
+namespace {
+
+// The enemy packs: the two pirate types share one, and so do the two takataka types. Turrets use
+// their parent's pack and are never listed.
+struct EnemyPack {
+    std::string_view types[2];
+    std::string_view atlas;
+    void (*load)();
+};
+const EnemyPack enemyPackTable[] = {
+    {{ships::LLAXON_FIGHTER}, "llaxonFighter", textureUtil::loadLlaxon},
+    {{ships::LLAXON_DESTROYER}, "llaxonDestroyer", textureUtil::loadLlaxonDestroyer},
+    {{ships::PIRATE_FIGHTER, ships::PIRATE_MISSLE_FIGHTER}, "pirate", textureUtil::loadPirate},
+    {{ships::PIRATE_DESTROYER}, "pirateDestroyer", textureUtil::loadPirateDestroyer},
+    {{ships::TAKATAKA_FIGHTER, ships::TAKATAKA_LARGE_FIGHTER}, "takataka",
+     textureUtil::loadTakataka},
+    {{ships::ANT_HIVE}, "antHive", textureUtil::loadAntHive},
+    {{ships::HUMAN_DESTROYER}, "humanDestroyer", textureUtil::loadHumanDestroyer},
+};
+
+std::vector<const EnemyPack*> packsFor(const util::ArrayList<std::string>& enemies) {
+    std::vector<const EnemyPack*> packs;
+    for (const std::string& type : enemies) {
+        for (const EnemyPack& pack : enemyPackTable) {
+            const bool listed = !type.empty() && std::find(std::begin(pack.types),
+                                                           std::end(pack.types),
+                                                           type) != std::end(pack.types);
+            if (listed && std::find(packs.begin(), packs.end(), &pack) == packs.end())
+                packs.push_back(&pack);
+        }
+    }
+    return packs;
+}
+
+// "generic" shows one of the five generic backgrounds at random; any other id leaves the
+// battle screen's background as it was.
+void chooseBattleField(std::string_view battleField) {
+    if (battleField != GENERIC_BATTLE_FIELD) return;
+    BattleScreen* screen = battleScreen::entry();
+    if (!screen) return;
+    screen->battleField =
+        std::string(GENERIC_BATTLE_FIELD) + std::to_string(engine::random().intInRange(1, 5));
+}
+
+bool victoryScreenComplete() {
+    const VictoryScreen* screen = victoryScreen::entry();
+    return !screen || screen->complete;
+}
+
+}  // namespace
+
+std::vector<std::string_view> enemyPacks(const util::ArrayList<std::string>& enemies) {
+    std::vector<std::string_view> atlases;
+    for (const EnemyPack* pack : packsFor(enemies)) atlases.push_back(pack->atlas);
+    return atlases;
+}
+
+void Battle::addEnemy(std::string_view shipType, std::shared_ptr<ships::Ship> parent) {
+    std::shared_ptr<ships::Ship> ship = ships::getShip(shipType);
+    enemies.add(ship);
+    ship->enemyIndex = enemies.length();
+    if (!firstEnemyTargetted && ship->isTargettable) {
+        attackTarget = ship->enemyIndex;
+        firstEnemyTargetted = true;
+    }
+    if (ship->hasIcon) {
+        const auto counted = std::find_if(enemyCounts.begin(), enemyCounts.end(),
+                                          [&](const EnemyCount& c) { return c.type == shipType; });
+        if (counted == enemyCounts.end())
+            enemyCounts.push_back({std::string(shipType), 1});
+        else
+            ++counted->count;
+    }
+    if (parent) ship->parent = std::move(parent);
+    if (ship->hasChildren && ship->addChildren) ship->addChildren();
+}
+
+ships::Ship* Battle::target() const {
+    const auto* entry = enemies.at(attackTarget);
+    return entry ? entry->get() : nullptr;
+}
+
+bool Battle::hasLiveTargetableEnemy() const {
+    return std::any_of(enemies.begin(), enemies.end(),
+                       [](const auto& ship) { return !ship->dead && ship->isTargettable; });
+}
+
+int Battle::enemyCount(std::string_view shipType) const {
+    for (const EnemyCount& entry : enemyCounts)
+        if (entry.type == shipType) return entry.count;
+    return 0;
+}
+
+std::shared_ptr<Battle> getBattle() {
+    auto battle = std::make_shared<Battle>();
+    battle->timer.start();
+    return battle;
+}
+
+engine::Task<bool> startABattle(std::string_view battleField,
+                                std::vector<std::string_view> shipTypes) {
+    util::ArrayList<std::string> enemies;
+    for (const std::string_view type : shipTypes) enemies.add(std::string(type));
+    co_return co_await startABattleWithArrayList(std::string(battleField), std::move(enemies));
+}
+
+engine::Task<bool> startABattleWithArrayList(std::string battleField,
+                                             util::ArrayList<std::string> enemies) {
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    for (const EnemyPack* pack : packsFor(enemies)) pack->load();
+    battleResolved = false;
+    skip = false;
+    attempts = 0;
+    bool result = false;
+    while (!battleResolved) {
+        restartBattleDecisionMade = false;
+        result = co_await startABattleWithArrayListGuts(battleField, enemies);
+        while (!restartBattleDecisionMade) co_await engine::nextFrame();
+        if (skip) {
+            battleResolved = true;
+            result = true;
+        }
+    }
+    co_return result;
+}
+
+engine::Task<bool> startABattleWithArrayListGuts(std::string battleField,
+                                                 util::ArrayList<std::string> enemies) {
+    const std::shared_ptr<Battle> battle = getBattle();
+    currentBattle = battle;
+    battle->battleField = battleField;
+    chooseBattleField(battleField);
+    battle->initialEnemiesArray = enemies;
+    for (const std::string& type : enemies) battle->addEnemy(type);
+
+    battle->doneLoadout = false;
+    frontController::dispatch(frontController::PREPARE_BATTLE_SCREEN);
+    while (!battle->doneLoadout) co_await engine::nextFrame();
+
+    // Built now, so that a loadout changed from the pre-battle screen applies to this attempt.
+    battle->pcShip = ships::getShip(ships::PC_SHIP);
+    hitDamagePool = makeHitDamagePool();
+
+    frontController::dispatch(frontController::BATTLE_SCREEN);
+    while (!battle->complete) co_await engine::nextFrame();
+
+    if (battle->pcShip->currentHitPoints <= 0) {
+        frontController::dispatch(frontController::DEFEAT_SCREEN);
+        co_return false;
+    }
+    frontController::dispatch(frontController::VICTORY_SCREEN);
+    while (!victoryScreenComplete()) co_await engine::nextFrame();
+    battleResolved = true;
+    restartBattleDecisionMade = true;
+    co_return true;
+}
+
+engine::Task<> restartBattle() {
+    if (!currentBattle) co_return;
+    const std::shared_ptr<Battle> last = currentBattle;
+    co_await startABattleWithArrayList(last->battleField, last->initialEnemiesArray);
+}
+
+}  // namespace battle

@@ -1,0 +1,58 @@
+// The ant hive: a huge, slowly spinning hull studded with ten venom-spitting turrets. It rests
+// while the player is near, follows him when he flies far off, and leaves once its turrets
+// (and every other targetable enemy) are destroyed.
+#include "battle/battle.h"
+#include "battle/ships/enemyShip.h"
+#include "battle/ships/enemyShips.h"
+
+namespace ships {
+namespace {
+
+constexpr EnemyStats stats{
+    .width = ANT_HIVE_WIDTH, .height = ANT_HIVE_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.03,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
+
+constexpr double catchUpDistance = 10000;
+constexpr double stopDistance = 6000;
+constexpr double followSpeed = 300;
+constexpr double leavingSpeed = 3000;
+// Always turning toward a heading this far counter-clockwise ahead: a steady spin.
+constexpr double spinLead = 5;
+
+void hivePattern(Ship& hive) {
+    if (!battle::currentBattle->hasLiveTargetableEnemy()) {
+        hive.forwardSpeed = leavingSpeed;
+        hive.moveAngle = hive.getRot();
+    } else if (hive.distanceToPcShip > catchUpDistance) {
+        hive.forwardSpeed = followSpeed;
+        hive.strafeSpeed = followSpeed;
+        hive.moveAngle = hive.angleToPcShip;
+    } else if (hive.distanceToPcShip < stopDistance) {
+        hive.forwardSpeed = 0;
+        hive.strafeSpeed = 0;
+    }
+    hive.rotateAngle = hive.getRot() + spinLead;
+}
+
+}  // namespace
+
+void antHive(Ship& hive) {
+    buildEnemy(hive, ANT_HIVE, stats);
+    makeParent(hive);
+    hive.ai = [&hive] { hivePattern(hive); };
+    hive.addChildren = [&hive] {
+        for (const std::string_view turret : ANT_HIVE_TURRETS) {
+            battle::currentBattle->addEnemy(turret, hive.shared_from_this());
+        }
+    };
+}
+
+namespace antHiveModule {
+void load() { registerShipType(ANT_HIVE, antHive); }
+}  // namespace antHiveModule
+
+}  // namespace ships

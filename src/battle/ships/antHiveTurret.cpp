@@ -1,0 +1,85 @@
+// The ant hive's turrets: each sits on a cell of a 5 x 5 grid on the hive, drawn at random for
+// every attempt, turns with the hive instead of aiming, and spits venom almost all round.
+#include <string>
+
+#include "battle/ships/enemyShip.h"
+#include "battle/ships/enemyShips.h"
+#include "battle/ships/turret.h"
+#include "engine/Random.h"
+
+namespace ships {
+
+util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
+
+namespace {
+
+constexpr EnemyStats stats{
+    .width = ANT_HIVE_TURRET_WIDTH, .height = ANT_HIVE_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 0.4,
+    .hitPoints = 100, .shieldPoints = 10, .shieldDamageReduction = 0, .shieldRegen = 0,
+    .defense = 20, .attackModifier = 60};
+constexpr Weapon venom{ANT_VENOM, 1.5, 5, 10, 4000, 0, 359, 2000, "llaxonFighter"};
+
+constexpr int gridSize = 5;
+constexpr double gridCorner = -1600;
+constexpr double gridPitch = 800;
+
+void makeAntTurretMatrix() {
+    antTurretMatrix = {};
+    for (int i = 1; i <= gridSize; ++i) {
+        util::ArrayList<AntTurretCell> column;
+        for (int j = 1; j <= gridSize; ++j) {
+            column.add({false, gridCorner + gridPitch * (i - 1), gridCorner + gridPitch * (j - 1)});
+        }
+        antTurretMatrix.add(std::move(column));
+    }
+}
+
+// A free cell drawn at random, every free cell equally likely; the turret takes it.
+void takeFreeCell(Ship& turret) {
+    if (antTurretMatrix.length() == 0) makeAntTurretMatrix();
+    auto& random = engine::random();
+    while (true) {
+        const auto i = std::size_t(random.intInRange(1, gridSize));
+        const auto j = std::size_t(random.intInRange(1, gridSize));
+        AntTurretCell& cell = antTurretMatrix[i][j];
+        if (!cell.used) {
+            turret.xOffset = cell.x;
+            turret.yOffset = cell.y;
+            cell.used = true;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void antHiveTurret(Ship& turret) {
+    takeFreeCell(turret);
+    buildEnemy(turret, turret.functionName, stats);
+    // Its shields start empty and, without regeneration, stay so.
+    turret.currentShieldPoints = 0;
+    makeTurret(turret);
+    turret.ai = [&turret] {
+        turret.setPositionWithOffset();
+        turret.setRot(turret.parent->getRot());
+    };
+    turret.attack = attackPlayerWith(turret, venom);
+}
+
+namespace antHiveTurretModule {
+void load() {
+    for (const std::string_view id : ANT_HIVE_TURRETS) {
+        const bool first = id == ANT_HIVE_TURRET_1;
+        registerShipType(id, [id = std::string(id), first](Ship& turret) {
+            if (first) makeAntTurretMatrix();
+            turret.functionName = id;
+            antHiveTurret(turret);
+        });
+    }
+}
+}  // namespace antHiveTurretModule
+
+}  // namespace ships

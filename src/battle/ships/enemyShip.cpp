@@ -1,0 +1,50 @@
+#include "battle/ships/enemyShip.h"
+
+#include <string>
+
+#include "battle/battle.h"
+#include "battle/ship.h"
+#include "engine/Random.h"
+
+namespace ships {
+
+void buildEnemy(Ship& ship, std::string_view id, const EnemyStats& stats) {
+    ship.width = stats.width;
+    ship.height = stats.height;
+    ship.functionName = std::string(id);
+    setUpEnemyProps(ship);
+    ship.startingRadiusMin = stats.startingRadiusMin;
+    ship.startingRadiusMax = stats.startingRadiusMax;
+    auto& random = engine::random();
+    ship.forwardSpeed = stats.forwardSpeed + double(random.intInRange(-stats.forwardSpeedSpread,
+                                                                      stats.forwardSpeedSpread));
+    ship.strafeSpeed = stats.strafeSpeed + double(random.intInRange(-stats.strafeSpeedSpread,
+                                                                    stats.strafeSpeedSpread));
+    ship.rotateSpeed = stats.rotateSpeed;
+    ship.totalHitPoints = stats.hitPoints;
+    ship.currentHitPoints = stats.hitPoints;
+    ship.totalShieldPoints = stats.shieldPoints;
+    ship.shieldDamageReduction = stats.shieldDamageReduction;
+    ship.shieldRegen = stats.shieldRegen;
+    ship.currentShieldPoints = stats.shieldPoints;
+    ship.defense = stats.defense;
+    ship.attackModifier = stats.attackModifier;
+}
+
+void makeParent(Ship& ship) {
+    ship.isTargettable = false;
+    ship.hasChildren = true;
+    ship.hasExhaust = false;
+    // Parents carry no weapon: their turrets fire.
+    ship.attack = [](double) {};
+}
+
+Ship& battlePcShip() { return *battle::currentBattle->pcShip; }
+
+std::function<void(double)> attackPlayerWith(Ship& ship, const Weapon& weapon) {
+    return [&ship, &weapon](double currentTime) {
+        ship.standardAttack(currentTime, weapon, battlePcShip());
+    };
+}
+
+}  // namespace ships

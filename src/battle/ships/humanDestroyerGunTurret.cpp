@@ -1,0 +1,45 @@
+// The human destroyer's six gun turrets: quick-turning guns along its flanks.
+#include <string_view>
+
+#include "battle/ships/enemyShip.h"
+#include "battle/ships/enemyShips.h"
+#include "battle/ships/turret.h"
+
+namespace ships {
+namespace {
+
+constexpr EnemyStats stats{
+    .width = HUMAN_DESTROYER_GUN_TURRET_WIDTH, .height = HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
+    .rotateSpeed = 1,
+    .hitPoints = 400, .shieldPoints = 200, .shieldDamageReduction = 100, .shieldRegen = 200,
+    .defense = 40, .attackModifier = 80};
+constexpr Weapon weapon{PIRATE_DESTROYER, 2, 10, 20, 10000, 350, 10, 2000, "llaxonFighter"};
+
+}  // namespace
+
+void humanDestroyerGunTurret(Ship& turret) {
+    buildEnemy(turret, turret.functionName, stats);
+    makeTurret(turret);
+    turret.ai = [&turret] { followParentAndAim(turret); };
+    turret.attack = attackPlayerWith(turret, weapon);
+}
+
+namespace humanDestroyerGunTurretModule {
+void load() {
+    const struct {
+        std::string_view id;
+        double x, y;
+    } places[] = {
+        {HUMAN_DESTROYER_GUN_TURRET_TL, -2500, 1300}, {HUMAN_DESTROYER_GUN_TURRET_TR, 2500, 1300},
+        {HUMAN_DESTROYER_GUN_TURRET_ML, -1000, 600},  {HUMAN_DESTROYER_GUN_TURRET_MR, 1000, 600},
+        {HUMAN_DESTROYER_GUN_TURRET_BL, -2200, -100}, {HUMAN_DESTROYER_GUN_TURRET_BR, 2200, -100}};
+    for (const auto& place : places) {
+        registerShipType(place.id,
+                         turretConstructor(place.id, place.x, place.y, humanDestroyerGunTurret));
+    }
+}
+}  // namespace humanDestroyerGunTurretModule
+
+}  // namespace ships

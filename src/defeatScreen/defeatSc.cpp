@@ -1,0 +1,23 @@
+// The defeat screen's input: the default routing of Screen passes pointer moves and presses to
+// screenButtonList; a release on a button gives the battle run its answer.
+#include "battle/battle.h"
+#include "defeatScreen/defeatScreen.h"
+#include "frontController.h"
+#include "textureUtil.h"
+
+void DefeatScreen::onListClick(const std::string& /*list*/, const std::string& name) {
+    if (name == "yes" || name == "again") {
+        // The combat set stays loaded for the next attempt.
+        ++battle::attempts;
+        battle::restartBattleDecisionMade = true;
+    } else if (name == "skip") {
+        battle::skip = true;
+        battle::restartBattleDecisionMade = true;
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    } else if (name == "no") {
+        battle::battleResolved = true;
+        battle::restartBattleDecisionMade = true;
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+        frontController::dispatch(frontController::START_SCREEN);
+    }
+}

@@ -1,0 +1,59 @@
+#include "victoryScreen/victoryScreen.h"
+
+#include "audioUtil.h"
+#include "engine/Input.h"
+#include "engine/Layer.h"
+#include "engine/Timer.h"
+#include "fonts.h"
+#include "frontController.h"
+#include "globals.h"
+#include "screenUtil.h"
+#include "textLookup/textLookup.h"
+#include "textureUtil.h"
+
+namespace {
+
+std::shared_ptr<VictoryScreen>& held() {
+    static std::shared_ptr<VictoryScreen> screen;
+    return screen;
+}
+
+// Music off, the fanfare, the text for its time; then the battle run may go on, and the story
+// screens get their textures back in the same step.
+engine::Task<> celebrate(std::shared_ptr<VictoryScreen> screen) {
+    engine::Timer timer;
+    timer.start();
+    audioUtil::stopMusic();
+    audioUtil::playSound("victory");
+    while (timer.time() < VictoryScreen::displayTime) co_await engine::nextFrame();
+    timer.stop();
+    screen->complete = true;
+    textureUtil::loadTextures(textureUtil::NON_COMBAT);
+}
+
+}  // namespace
+
+VictoryScreen::VictoryScreen() : Screen(std::string(frontController::VICTORY_SCREEN)) {}
+
+void VictoryScreen::display() {
+    complete = false;
+    engine::input().clearCallbacks();
+
+    const auto layer = addLayer("layer", addFullScreenViewport("viewport"));
+    screenUtil::addTextBox(*layer, 0, 0, SCREEN_UNITS_X, 100, fonts::grStylusFont,
+                           engine::HAlign::Centre, engine::VAlign::Centre, 100, 1, 1, 1, 1,
+                           textLookup::victoryScreen.victory);
+
+    engine::spawn(celebrate(held()), "victoryScreen");
+}
+
+namespace victoryScreen {
+
+VictoryScreen* entry() { return held().get(); }
+
+void load() {
+    held() = std::make_shared<VictoryScreen>();
+    screens::install(held());
+}
+
+}  // namespace victoryScreen
