@@ -13,12 +13,8 @@
 #include "engine/TextLayout.h"
 #include "fonts.h"
 #include "gameState.h"
+#include "jarvisAndMalvarContent.h"
 #include "model/dialog.h"
-#include "model/encounter/triggeredEncounters/starSystems/castor/dialog/castorDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/lepus/dialog/lepusDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/ungiriFirstMeeting.h"
-#include "model/encounter/triggeredEncounters/starSystems/syrma/dialog/syrmaDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/dialog/vulpeculaDialogs.h"
 #include "model/registries.h"
 
 namespace {
@@ -29,37 +25,13 @@ using Names = std::vector<std::string>;
 using model::dialog::Portrait;
 using model::dialog::PortraitAtlas;
 
-const Names DIALOGS = {
-    "hailVulpeculaI", "takatakaHomeWorldFirstMeeting", "meetJarvis", "charlieAfterWeGetJarvis",
-    "takatakaHomeWorldWithJarvis", "hailSyrmaIII", "charlieHasJarvisCoordinates",
-    "hailCastorIBefore", "ungiriWillMovePlanet", "planetHasBeenMoved", "castorAfter",
-    "ungiriFirstMeeting", "lepusMeeting", "lilepusBeforeBeingStolen", "scanLepusI", "scanLepusII",
-    "scanLepusOther", "talkToMommy", "stoleLilpeus"};
+const Names& DIALOGS = storycontent::JARVIS_AND_MALVAR_DIALOGS;
 
 class JarvisAndMalvarDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        using namespace model::dialog;
-        dialogs.clear();
-        registerHailVulpeculaI();
-        registerTakatakaHomeWorldFirstMeeting();
-        registerMeetJarvis();
-        registerCharlieAfterWeGetJarvis();
-        registerTakatakaHomeWorldWithJarvis();
-        registerHailSyrmaIII();
-        registerCharlieHasJarvisCoordinates();
-        registerHailCastorIBefore();
-        registerUngiriWillMovePlanet();
-        registerPlanetHasBeenMoved();
-        registerCastorAfter();
-        registerUngiriFirstMeeting();
-        registerLepusMeeting();
-        registerLilepusBeforeBeingStolen();
-        registerScanLepusI();
-        registerScanLepusII();
-        registerScanLepusOther();
-        registerTalkToMommy();
-        registerStoleLilpeus();
+        model::dialog::dialogs.clear();
+        storycontent::registerJarvisAndMalvarDialogs();
         newGameState();
     }
     void TearDown() override { model::dialog::dialogs = before_; }

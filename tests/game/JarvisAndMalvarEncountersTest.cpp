@@ -14,21 +14,9 @@
 #include "engine/Log.h"
 #include "frontController.h"
 #include "gameState.h"
+#include "jarvisAndMalvarContent.h"
 #include "model/encounter/dialog/travelDialogs.h"
 #include "model/encounter/steps.h"
-#include "model/encounter/triggeredEncounters/starSystems/castor/castorEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/planetIsMoved.h"
-#include "model/encounter/triggeredEncounters/starSystems/castor/dialog/castorDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/lepus/dialog/lepusDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/lepus/lepusEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/ungiriFirstMeeting.h"
-#include "model/encounter/triggeredEncounters/starSystems/pollux/polluxEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/charlieTalksToJarvis.h"
-#include "model/encounter/triggeredEncounters/starSystems/syrma/dialog/syrmaDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/syrma/syrmaEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/jarvisArrives.h"
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/dialog/vulpeculaDialogs.h"
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/vulpeculaEncounters.h"
 #include "model/registries.h"
 #include "screens.h"
 
@@ -75,38 +63,12 @@ protected:
     void registerContent() {
         using namespace model;
         dialog::registerTravelDialogs();
-        dialog::registerHailVulpeculaI();
-        dialog::registerTakatakaHomeWorldFirstMeeting();
-        dialog::registerMeetJarvis();
-        dialog::registerCharlieAfterWeGetJarvis();
-        dialog::registerTakatakaHomeWorldWithJarvis();
-        dialog::registerHailSyrmaIII();
-        dialog::registerCharlieHasJarvisCoordinates();
-        dialog::registerHailCastorIBefore();
-        dialog::registerUngiriWillMovePlanet();
-        dialog::registerPlanetHasBeenMoved();
-        dialog::registerCastorAfter();
-        dialog::registerUngiriFirstMeeting();
-        dialog::registerLepusMeeting();
-        dialog::registerLilepusBeforeBeingStolen();
-        dialog::registerScanLepusI();
-        dialog::registerScanLepusII();
-        dialog::registerScanLepusOther();
-        dialog::registerTalkToMommy();
-        dialog::registerStoleLilpeus();
-        encounter::registerLepusEncounters();
-        encounter::registerPolluxEncounters();
-        encounter::registerVulpeculaEncounters();
-        encounter::registerSyrmaEncounters();
-        encounter::registerCastorEncounters();
-        cutScenes::registerJarvisArrives();
-        cutScenes::registerCharlieTalksToJarvis();
-        cutScenes::registerPlanetIsMoved();
+        storycontent::registerJarvisAndMalvarContent();
         // Each cut scene notes itself, then plays as registered.
-        for (const char* id : {"jarvisArrives", "charlieTalksToJarvis", "planetIsMoved"}) {
+        for (const std::string& id : storycontent::JARVIS_AND_MALVAR_CUT_SCENES) {
             const cutScenes::CutScene play = *cutScenes::cutScenes.find(id);
             cutScenes::cutScenes.add(id, [this, id, play] {
-                note(std::string("cutScene ") + id);
+                note("cutScene " + id);
                 play();
             });
         }
