@@ -29,8 +29,8 @@ void registerTakatakaHomeWorldFirstMeeting() {
                          "airlock."},
             {.name = "talkToAmbassador3", .parent = "talkToAmbassador2",
              .question = "We'll hear the ambassador out all the same.",
-             .response = "Your call, Captain. I'll have the weapons warm and my hand on the "
-                         "console, just in case."},
+             .response = "Your call, Captain. I'll have my people at their stations and the "
+                         "weapons warm, just in case."},
             {.name = "bye", .parent = "talkToAmbassador3",
              .question = "Send your ambassador. We'll wait.",
              .response = "Yes! Yes. Wait. Do not move. Ambassador coming. Do not move!"},
