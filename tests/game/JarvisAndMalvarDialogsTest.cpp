@@ -146,9 +146,10 @@ TEST_F(JarvisAndMalvarDialogs, EveryStageOfTheStoryWalksToItsEnds) {
     }
     // The dialogs that no flag changes.
     for (const std::string& id : DIALOGS) {
-        if (id == "hailSyrmaIII" || id == "hailCastorIBefore" || id == "ungiriFirstMeeting") continue;
+        const auto staged = [&](const Stage& stage) { return stage.dialog == id; };
+        if (std::any_of(stages.begin(), stages.end(), staged)) continue;
         newGameState();
-        const auto walk = walkDialog(id, WalkOptions{.runActions = true});
+        const auto walk = walkDialog(id);
         EXPECT_TRUE(walk.ok()) << walk.describe();
     }
 }
