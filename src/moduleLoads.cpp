@@ -24,16 +24,16 @@
 #include "model/encounter/triggeredEncounters/other/startUpEncounters.h"
 #include "model/encounter/triggeredEncounters/other/testEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/castor/castorEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/planetIsMoved.h"
+#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/castorCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/castor/dialog/castorDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/lepus/dialog/lepusDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/lepus/lepusEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/ungiriFirstMeeting.h"
+#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/polluxDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/pollux/polluxEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/charlieTalksToJarvis.h"
+#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/syrmaCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/syrma/dialog/syrmaDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/syrma/syrmaEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/jarvisArrives.h"
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/vulpeculaCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/vulpecula/dialog/vulpeculaDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/vulpecula/vulpeculaEncounters.h"
 #include "model/starMapLocationProps.h"
@@ -59,25 +59,11 @@ void loadModules() {
     model::starMapLocations::load();
     model::dialog::registerIntroductionDialogs();
     model::dialog::registerTravelDialogs();
-    model::dialog::registerScanLepusI();
-    model::dialog::registerScanLepusII();
-    model::dialog::registerScanLepusOther();
-    model::dialog::registerLepusMeeting();
-    model::dialog::registerTalkToMommy();
-    model::dialog::registerLilepusBeforeBeingStolen();
-    model::dialog::registerStoleLilpeus();
-    model::dialog::registerUngiriFirstMeeting();
-    model::dialog::registerHailVulpeculaI();
-    model::dialog::registerTakatakaHomeWorldFirstMeeting();
-    model::dialog::registerMeetJarvis();
-    model::dialog::registerCharlieAfterWeGetJarvis();
-    model::dialog::registerTakatakaHomeWorldWithJarvis();
-    model::dialog::registerHailSyrmaIII();
-    model::dialog::registerCharlieHasJarvisCoordinates();
-    model::dialog::registerHailCastorIBefore();
-    model::dialog::registerUngiriWillMovePlanet();
-    model::dialog::registerPlanetHasBeenMoved();
-    model::dialog::registerCastorAfter();
+    model::dialog::registerLepusDialogs();
+    model::dialog::registerPolluxDialogs();
+    model::dialog::registerVulpeculaDialogs();
+    model::dialog::registerSyrmaDialogs();
+    model::dialog::registerCastorDialogs();
     model::encounter::registerStartUpEncounters();
     model::encounter::registerIntroduction();
     model::encounter::registerTestEncounters();
@@ -91,9 +77,9 @@ void loadModules() {
     model::encounter::registerCastorEncounters();
     model::cutScenes::registerHowToNavigate();
     model::cutScenes::registerCombatTutorial();
-    model::cutScenes::registerJarvisArrives();
-    model::cutScenes::registerCharlieTalksToJarvis();
-    model::cutScenes::registerPlanetIsMoved();
+    model::cutScenes::registerVulpeculaCutScenes();
+    model::cutScenes::registerSyrmaCutScenes();
+    model::cutScenes::registerCastorCutScenes();
 
     frontController::load();
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "model/encounter/triggeredEncounters/starSystems/castor/castorEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/planetIsMoved.h"
+#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/castorCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/castor/dialog/castorDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/lepus/dialog/lepusDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/lepus/lepusEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/ungiriFirstMeeting.h"
+#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/polluxDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/pollux/polluxEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/charlieTalksToJarvis.h"
+#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/syrmaCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/syrma/dialog/syrmaDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/syrma/syrmaEncounters.h"
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/jarvisArrives.h"
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/vulpeculaCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/vulpecula/dialog/vulpeculaDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/vulpecula/vulpeculaEncounters.h"
 
@@ -31,26 +31,11 @@ inline const std::vector<std::string> JARVIS_AND_MALVAR_CUT_SCENES = {
     "jarvisArrives", "charlieTalksToJarvis", "planetIsMoved"};
 
 inline void registerJarvisAndMalvarDialogs() {
-    using namespace model::dialog;
-    registerHailVulpeculaI();
-    registerTakatakaHomeWorldFirstMeeting();
-    registerMeetJarvis();
-    registerCharlieAfterWeGetJarvis();
-    registerTakatakaHomeWorldWithJarvis();
-    registerHailSyrmaIII();
-    registerCharlieHasJarvisCoordinates();
-    registerHailCastorIBefore();
-    registerUngiriWillMovePlanet();
-    registerPlanetHasBeenMoved();
-    registerCastorAfter();
-    registerUngiriFirstMeeting();
-    registerLepusMeeting();
-    registerLilepusBeforeBeingStolen();
-    registerScanLepusI();
-    registerScanLepusII();
-    registerScanLepusOther();
-    registerTalkToMommy();
-    registerStoleLilpeus();
+    model::dialog::registerLepusDialogs();
+    model::dialog::registerPolluxDialogs();
+    model::dialog::registerVulpeculaDialogs();
+    model::dialog::registerSyrmaDialogs();
+    model::dialog::registerCastorDialogs();
 }
 
 // The dialogs, encounters and cut scenes.
@@ -61,9 +46,9 @@ inline void registerJarvisAndMalvarContent() {
     model::encounter::registerVulpeculaEncounters();
     model::encounter::registerSyrmaEncounters();
     model::encounter::registerCastorEncounters();
-    model::cutScenes::registerJarvisArrives();
-    model::cutScenes::registerCharlieTalksToJarvis();
-    model::cutScenes::registerPlanetIsMoved();
+    model::cutScenes::registerVulpeculaCutScenes();
+    model::cutScenes::registerSyrmaCutScenes();
+    model::cutScenes::registerCastorCutScenes();
 }
 
 }  // namespace storycontent

@@ -1,4 +1,4 @@
-#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/planetIsMoved.h"
+#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/castorCutScenes.h"
 
 #include "model/cutScenes.h"
 

@@ -10,4 +10,11 @@ void registerUngiriWillMovePlanet();
 void registerPlanetHasBeenMoved();
 void registerCastorAfter();
 
+inline void registerCastorDialogs() {
+    registerHailCastorIBefore();
+    registerUngiriWillMovePlanet();
+    registerPlanetHasBeenMoved();
+    registerCastorAfter();
+}
+
 }  // namespace model::dialog

@@ -13,4 +13,14 @@ void registerScanLepusOther();
 void registerTalkToMommy();
 void registerStoleLilpeus();
 
+inline void registerLepusDialogs() {
+    registerScanLepusI();
+    registerScanLepusII();
+    registerScanLepusOther();
+    registerLepusMeeting();
+    registerTalkToMommy();
+    registerLilepusBeforeBeingStolen();
+    registerStoleLilpeus();
+}
+
 }  // namespace model::dialog

@@ -1,4 +1,4 @@
-#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/ungiriFirstMeeting.h"
+#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/polluxDialogs.h"
 
 #include "gameState.h"
 #include "model/dialogBuilder.h"

@@ -1,4 +1,4 @@
-#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/charlieTalksToJarvis.h"
+#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/syrmaCutScenes.h"
 
 #include "model/cutScenes.h"
 

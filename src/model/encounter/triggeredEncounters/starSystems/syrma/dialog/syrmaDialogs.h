@@ -8,4 +8,9 @@ namespace model::dialog {
 void registerHailSyrmaIII();
 void registerCharlieHasJarvisCoordinates();
 
+inline void registerSyrmaDialogs() {
+    registerHailSyrmaIII();
+    registerCharlieHasJarvisCoordinates();
+}
+
 }  // namespace model::dialog

@@ -1,4 +1,4 @@
-#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/jarvisArrives.h"
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/vulpeculaCutScenes.h"
 
 #include "model/cutScenes.h"
 

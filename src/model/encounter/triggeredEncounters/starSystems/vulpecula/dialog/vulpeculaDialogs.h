@@ -11,4 +11,12 @@ void registerMeetJarvis();
 void registerCharlieAfterWeGetJarvis();
 void registerTakatakaHomeWorldWithJarvis();
 
+inline void registerVulpeculaDialogs() {
+    registerHailVulpeculaI();
+    registerTakatakaHomeWorldFirstMeeting();
+    registerMeetJarvis();
+    registerCharlieAfterWeGetJarvis();
+    registerTakatakaHomeWorldWithJarvis();
+}
+
 }  // namespace model::dialog
