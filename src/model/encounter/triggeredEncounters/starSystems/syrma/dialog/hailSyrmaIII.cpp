@@ -14,9 +14,14 @@ void registerHailSyrmaIII() {
     registerDefinition({
         .id = "hailSyrmaIII",
         .portrait = characterPortrait("syrmaConsultant.png"),
-        .speakers = {{"aboutSyrma2", charlie}, {"help", charlie},     {"askJarvis3", charlie},
-                     {"askJarvis", jarvis},    {"askJarvis2", jarvis}, {"askJarvis4", jarvis},
-                     {"ants2", oleg},          {"help3", oleg}},
+        .speakers = {{"aboutSyrma2", charlie},
+                     {"help", charlie},
+                     {"askJarvis3", charlie},
+                     {"askJarvis", jarvis},
+                     {"askJarvis2", jarvis},
+                     {"askJarvis4", jarvis},
+                     {"ants2", oleg},
+                     {"help3", oleg}},
         .opening = "Welcome, welcome, welcome to the Syrma system! I am your personal sales "
                    "consultant, and it is my one and only wish to make your stay an absolute "
                    "pleasure.\n\n"
