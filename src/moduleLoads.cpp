@@ -40,6 +40,9 @@
 #include "model/encounter/triggeredEncounters/starSystems/artemis/artemisEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/cutScenes/artemisCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/artemis/dialog/artemisDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/castor/castorEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/castor/cutScenes/castorCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/castor/dialog/castorDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/cursa/cursaEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/heron/cutScenes/heronCutScenes.h"
@@ -48,6 +51,16 @@
 #include "model/encounter/triggeredEncounters/starSystems/hydra/cutScenes/hydraCutScenes.h"
 #include "model/encounter/triggeredEncounters/starSystems/hydra/dialog/hydraDialogs.h"
 #include "model/encounter/triggeredEncounters/starSystems/hydra/hydraEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/lepus/dialog/lepusDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/lepus/lepusEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/pollux/dialog/polluxDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/pollux/polluxEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/syrma/cutScenes/syrmaCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/syrma/dialog/syrmaDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/syrma/syrmaEncounters.h"
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/vulpeculaCutScenes.h"
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/dialog/vulpeculaDialogs.h"
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/vulpeculaEncounters.h"
 #include "model/starMapLocationProps.h"
 #include "optionsScreen/optionsScreen.h"
 #include "planetScreen/planetScreen.h"
@@ -76,6 +89,11 @@ void loadModules() {
     model::dialog::registerCrewDialogs();
     model::dialog::registerArtemisDialogs();
     model::dialog::registerCursaDialogs();
+    model::dialog::registerVulpeculaDialogs();
+    model::dialog::registerSyrmaDialogs();
+    model::dialog::registerCastorDialogs();
+    model::dialog::registerPolluxDialogs();
+    model::dialog::registerLepusDialogs();
     model::dialog::registerAlyaDialogs();
     model::dialog::registerHeronDialogs();
     model::dialog::registerAntaresDialogs();
@@ -92,6 +110,11 @@ void loadModules() {
     model::encounter::registerYeppEncounters();
     model::encounter::registerArtemisEncounters();
     model::encounter::registerCursaEncounters();
+    model::encounter::registerVulpeculaEncounters();
+    model::encounter::registerSyrmaEncounters();
+    model::encounter::registerCastorEncounters();
+    model::encounter::registerPolluxEncounters();
+    model::encounter::registerLepusEncounters();
     model::encounter::registerAlyaEncounters();
     model::encounter::registerHeronEncounters();
     model::encounter::registerAntaresEncounters();
@@ -99,6 +122,9 @@ void loadModules() {
     model::cutScenes::registerHowToNavigate();
     model::cutScenes::registerCombatTutorial();
     model::cutScenes::registerArtemisCutScenes();
+    model::cutScenes::registerVulpeculaCutScenes();
+    model::cutScenes::registerSyrmaCutScenes();
+    model::cutScenes::registerCastorCutScenes();
     model::cutScenes::registerAlyaCutScenes();
     model::cutScenes::registerHeronCutScenes();
     model::cutScenes::registerAntaresCutScenes();

@@ -1,0 +1,14 @@
+#include "model/encounter/triggeredEncounters/starSystems/vulpecula/cutScenes/vulpeculaCutScenes.h"
+
+#include "model/cutScenes.h"
+
+namespace model::cutScenes {
+
+void registerJarvisArrives() {
+    registerDefinition({
+        .id = "jarvisArrives",
+        .scenes = {{.captions = {"A tiny shuttle docks, and a small, well-groomed Takataka "
+                                 "steps aboard, looking around for the buffet."}}}});
+}
+
+}  // namespace model::cutScenes

@@ -1,0 +1,465 @@
+// The dialogs of Vulpecula, Syrma, Castor, Pollux and Lepus: every state a player can reach for
+// each stage of the story, who speaks each line, the options that the story gates, and every
+// line laid out in the dialog screen's boxes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogWalker.h"
+#include "engine/Files.h"
+#include "engine/TextLayout.h"
+#include "fonts.h"
+#include "gameState.h"
+#include "jarvisAndMalvarContent.h"
+#include "model/dialog.h"
+#include "model/registries.h"
+
+namespace {
+
+using testing_support::walkDialog;
+using testing_support::WalkOptions;
+using Names = std::vector<std::string>;
+using model::dialog::Portrait;
+using model::dialog::PortraitAtlas;
+
+const Names& DIALOGS = storycontent::JARVIS_AND_MALVAR_DIALOGS;
+
+class JarvisAndMalvarDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::dialog::dialogs.clear();
+        storycontent::registerJarvisAndMalvarDialogs();
+        newGameState();
+    }
+    void TearDown() override { model::dialog::dialogs = before_; }
+
+private:
+    model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
+};
+
+// The names that a dialog lists now.
+Names listed(const model::dialog::Dialog& dialog) {
+    Names names;
+    for (const auto& option : dialog.getOptions()) names.push_back(option.name);
+    return names;
+}
+
+// Chooses each option in turn as the dialog screen does, running its action; fails the test
+// when one of them is not listed at its turn.
+void choose(model::dialog::Dialog& dialog, const Names& choices) {
+    for (const std::string& choice : choices) {
+        const Names now = listed(dialog);
+        ASSERT_NE(std::find(now.begin(), now.end(), choice), now.end())
+            << choice << " is not listed; listed: " << testing::PrintToString(now);
+        const auto chosen = dialog.selectOption(choice);
+        if (chosen->actionFunction) chosen->actionFunction();
+    }
+}
+
+TEST_F(JarvisAndMalvarDialogs, EveryDialogIsRegisteredWithItsTerminalOptions) {
+    EXPECT_EQ(model::dialog::dialogs.size(), DIALOGS.size());
+    const std::vector<std::pair<const char*, Names>> terminals = {
+        {"hailVulpeculaI", {"bye"}},       {"takatakaHomeWorldFirstMeeting", {"bye"}},
+        {"meetJarvis", {"bye"}},           {"charlieAfterWeGetJarvis", {"bye"}},
+        {"takatakaHomeWorldWithJarvis", {"bye"}}, {"hailSyrmaIII", {"bye", "askJarvis4"}},
+        {"charlieHasJarvisCoordinates", {"bye"}}, {"hailCastorIBefore", {"findHelp"}},
+        {"ungiriWillMovePlanet", {"bye"}}, {"planetHasBeenMoved", {"bye"}},
+        {"castorAfter", {"thanks"}},       {"ungiriFirstMeeting", {"bye"}},
+        {"lepusMeeting", {"bye"}},         {"lilepusBeforeBeingStolen", {"bye"}},
+        {"scanLepusI", {"bye"}},           {"scanLepusII", {"bye"}},
+        {"scanLepusOther", {"bye"}},       {"talkToMommy", {"bye"}},
+        {"stoleLilpeus", {"bye"}}};
+    for (const auto& [id, names] : terminals) {
+        auto dialog = model::dialog::build(id);
+        ASSERT_TRUE(dialog) << id;
+        EXPECT_EQ(dialog->terminalOptions, names) << id;
+        EXPECT_EQ(dialog->functionName, id);
+    }
+}
+
+// For each stage of the story, the walk from the start of each dialog: no dead end, nothing
+// crowded, every terminal reached, and exactly the options the stage hides never listed.
+TEST_F(JarvisAndMalvarDialogs, EveryStageOfTheStoryWalksToItsEnds) {
+    struct Stage {
+        const char* dialog;
+        const char* stage;
+        std::function<void()> given;
+        Names hidden;          // options the stage never lists
+        Names unreachable{};   // terminals the stage cannot reach
+    };
+    auto& malvar = gameState.quests.malvarPlanet;
+    const Names malvarChain = {"askAboutMalvar", "askAboutMalvar2", "askAboutMalvar3",
+                               "askAboutMalvar4"};
+    const Names tradeChain = {"lepus", "lepus2", "lepus3"};
+    const Names moverChain = {"ungiriPlanetMover",  "ungiriPlanetMover2", "ungiriPlanetMover3",
+                              "ungiriPlanetMover4", "ungiriPlanetMover5", "ungiriPlanetMover6",
+                              "ungiriPlanetMover7"};
+    const Names askJarvis = {"askJarvis", "askJarvis2", "askJarvis3", "askJarvis4"};
+    Names beforeMover = moverChain;
+    beforeMover.push_back("lepusWillHelp");
+    const std::vector<Stage> stages = {
+        {"hailSyrmaIII", "Jarvis not yet asked", [] {}, {}},
+        {"hailSyrmaIII", "Jarvis asked",
+         [] { gameState.quests.jarvisCoordinates.gaveActualCoordinates = true; }, askJarvis,
+         {"askJarvis4"}},
+        {"hailCastorIBefore", "first hail", [] {}, beforeMover},
+        {"hailCastorIBefore", "the Ungiri told of their mover",
+         [&] { malvar.learnedAboutUngiriPlanetMover = true; }, {"lepusWillHelp"}},
+        {"hailCastorIBefore", "Lepus agreed",
+         [&] {
+             malvar.learnedAboutUngiriPlanetMover = true;
+             malvar.learnedAboutLepus = true;
+             malvar.lepusAgreedToHelp = true;
+         },
+         moverChain},
+        {"ungiriFirstMeeting", "before the Malvar", [] {}, [&] {
+             Names both = malvarChain;
+             both.insert(both.end(), tradeChain.begin(), tradeChain.end());
+             return both;
+         }()},
+        {"ungiriFirstMeeting", "after meeting the Malvar", [] { gameState.metMalvar = true; },
+         tradeChain},
+        {"ungiriFirstMeeting", "after Lepus agreed",
+         [&] {
+             gameState.metMalvar = true;
+             malvar.lepusAgreedToHelp = true;
+         },
+         malvarChain},
+        {"lepusMeeting", "before Lepus agreed", [] {}, {}},
+        {"lepusMeeting", "after Lepus agreed", [&] { malvar.lepusAgreedToHelp = true; },
+         {"ungiri", "ungiri2", "ungiri3", "ungiri4", "ungiri5"}},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(std::string(stage.dialog) + ": " + stage.stage);
+        newGameState();
+        stage.given();
+        const auto walk = walkDialog(stage.dialog, WalkOptions{.runActions = true});
+        EXPECT_TRUE(walk.registered);
+        EXPECT_FALSE(walk.truncated);
+        EXPECT_TRUE(walk.deadEnds.empty()) << walk.describe();
+        EXPECT_TRUE(walk.crowded.empty()) << walk.describe();
+        EXPECT_EQ(walk.unreachableTerminals, stage.unreachable) << walk.describe();
+        EXPECT_EQ(walk.neverListed, stage.hidden) << walk.describe();
+    }
+    // The dialogs that no flag changes.
+    for (const std::string& id : DIALOGS) {
+        const auto staged = [&](const Stage& stage) { return stage.dialog == id; };
+        if (std::any_of(stages.begin(), stages.end(), staged)) continue;
+        newGameState();
+        const auto walk = walkDialog(id);
+        EXPECT_TRUE(walk.ok()) << walk.describe();
+    }
+}
+
+TEST_F(JarvisAndMalvarDialogs, JarvisTalksUntilEveryTopicIsOpenedAndThenTheFightersCome) {
+    auto dialog = model::dialog::build("meetJarvis");
+    EXPECT_EQ(listed(*dialog), (Names{"tellAboutJarvis", "tellAboutTakataka", "ants", "assistance"}));
+    // A topic's next step comes before its way out.
+    choose(*dialog, {"tellAboutJarvis"});
+    EXPECT_EQ(listed(*dialog), (Names{"tellAboutJarvis2", "tellAboutJarvisHeardEnough"}));
+    choose(*dialog, {"tellAboutJarvisHeardEnough"});
+    EXPECT_EQ(listed(*dialog), (Names{"tellAboutTakataka", "ants", "assistance"}));
+    choose(*dialog, {"tellAboutTakataka", "tellAboutTakataka2", "tellAboutTakataka3",
+                     "tellAbout3TakatakaHeardEnough", "ants", "ants2", "ants3"});
+    EXPECT_EQ(listed(*dialog), (Names{"assistance"})) << "talkALot waits for the fourth topic";
+    // The offer of help has no way out: it runs to the refusal.
+    choose(*dialog, {"assistance"});
+    for (const char* next : {"assistance2", "assistance3", "assistance4", "assistance5"}) {
+        EXPECT_EQ(listed(*dialog), (Names{next}));
+        choose(*dialog, {next});
+    }
+    EXPECT_EQ(listed(*dialog), (Names{"talkALot"}));
+    for (const char* next : {"talkALot", "talkALot2", "talkALot3"}) {
+        choose(*dialog, {next});
+        EXPECT_FALSE(dialog->isDialogComplete());
+    }
+    EXPECT_EQ(listed(*dialog), (Names{"bye"}));
+    choose(*dialog, {"bye"});
+    EXPECT_TRUE(dialog->isDialogComplete());
+
+    // Heard-enough exits open a topic as well as its full chain does.
+    auto quick = model::dialog::build("meetJarvis");
+    choose(*quick, {"tellAboutJarvis", "tellAboutJarvisHeardEnough", "tellAboutTakataka",
+                    "tellAboutTakatakaHeardEnough", "ants", "antsHeardEnough", "assistance",
+                    "assistance2", "assistance3", "assistance4", "assistance5"});
+    EXPECT_EQ(listed(*quick), (Names{"talkALot"}));
+}
+
+TEST_F(JarvisAndMalvarDialogs, TheSyrmaConsultantOpensTopicsInTurnAndAskingJarvisEndsTheTalk) {
+    auto dialog = model::dialog::build("hailSyrmaIII");
+    EXPECT_EQ(listed(*dialog), (Names{"aboutSyrma", "ants", "help", "bye"}));
+    choose(*dialog, {"aboutSyrma"});
+    EXPECT_EQ(listed(*dialog), (Names{"aboutSyrma2"}));
+    choose(*dialog, {"aboutSyrma2"});
+    EXPECT_EQ(listed(*dialog), (Names{"aboutResort", "ants", "help", "askJarvis", "bye"}));
+    choose(*dialog, {"aboutResort"});
+    EXPECT_EQ(listed(*dialog), (Names{"aboutSyrmaI", "aboutSyrmaII", "aboutSyrmaIV", "aboutSyrmaV",
+                                      "ants", "help", "askJarvis", "bye"}))
+        << "eight at most";
+    choose(*dialog, {"askJarvis"});
+    EXPECT_TRUE(gameState.quests.jarvisCoordinates.gaveActualCoordinates);
+    EXPECT_FALSE(gameState.quests.jarvisCoordinates.comlete) << "the encounter completes it";
+    for (const char* next : {"askJarvis2", "askJarvis3", "askJarvis4"}) {
+        EXPECT_EQ(listed(*dialog), (Names{next}));
+        choose(*dialog, {next});
+    }
+    EXPECT_TRUE(dialog->isDialogComplete());
+    EXPECT_EQ(dialog->currentOption, "askJarvis4");
+
+    // Asked once, never offered again.
+    auto again = model::dialog::build("hailSyrmaIII");
+    choose(*again, {"aboutSyrma", "aboutSyrma2"});
+    EXPECT_EQ(listed(*again), (Names{"aboutResort", "ants", "help", "bye"}));
+}
+
+TEST_F(JarvisAndMalvarDialogs, TheMalvarNameLepusOnceAndOnlyAtTheEndOfTheMoverChain) {
+    gameState.quests.malvarPlanet.learnedAboutUngiriPlanetMover = true;
+    gameState.visibleStarMapLocations = util::getArrayList<std::string>();
+    gameState.visibleStarMapLocations->add("artemis");
+    auto dialog = model::dialog::build("hailCastorIBefore");
+    EXPECT_EQ(listed(*dialog), (Names{"whoAreYou", "aboutPast", "ungiriPlanetMover", "ants",
+                                      "help", "findHelp"}));
+    choose(*dialog, {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3",
+                     "ungiriPlanetMover4", "ungiriPlanetMover5", "ungiriPlanetMover6"});
+    EXPECT_FALSE(gameState.quests.malvarPlanet.learnedAboutLepus);
+    choose(*dialog, {"ungiriPlanetMover7"});
+    EXPECT_TRUE(gameState.quests.malvarPlanet.learnedAboutLepus);
+    Names visible;
+    for (const std::string& id : *gameState.visibleStarMapLocations) visible.push_back(id);
+    EXPECT_EQ(visible, (Names{"artemis", "lepus"}));
+    EXPECT_EQ(listed(*dialog), (Names{"whoAreYou", "aboutPast", "ants", "help", "findHelp"}));
+
+    gameState.quests.malvarPlanet.lepusAgreedToHelp = true;
+    auto later = model::dialog::build("hailCastorIBefore");
+    EXPECT_EQ(listed(*later), (Names{"whoAreYou", "aboutPast", "ants", "help", "lepusWillHelp",
+                                     "findHelp"}));
+    const GameState before = gameState;
+    choose(*later, {"lepusWillHelp"});
+    EXPECT_EQ(gameState, before) << "the report changes nothing";
+}
+
+TEST_F(JarvisAndMalvarDialogs, TheUngiriTradeOnlyInTheStoryItsOwnTime) {
+    auto dialog = model::dialog::build("ungiriFirstMeeting");
+    EXPECT_EQ(listed(*dialog), (Names{"whoAreYou", "asteroids", "ants", "help", "bye"}));
+    choose(*dialog, {"asteroids"});
+    EXPECT_EQ(listed(*dialog), (Names{"whoAreYou", "whyNotEaten", "ants", "help", "bye"}));
+    choose(*dialog, {"whyNotEaten"});
+    EXPECT_EQ(listed(*dialog), (Names{"whoAreYou", "whereGetPlanets", "ants", "help", "bye"}));
+
+    gameState.metMalvar = true;
+    auto malvar = model::dialog::build("ungiriFirstMeeting");
+    choose(*malvar, {"askAboutMalvar"});
+    EXPECT_FALSE(gameState.quests.malvarPlanet.learnedAboutUngiriPlanetMover);
+    choose(*malvar, {"askAboutMalvar2"});
+    EXPECT_TRUE(gameState.quests.malvarPlanet.learnedAboutUngiriPlanetMover);
+    EXPECT_EQ(listed(*malvar), (Names{"askAboutMalvar3"}));
+    choose(*malvar, {"askAboutMalvar3", "askAboutMalvar4"});
+    EXPECT_EQ(listed(*malvar), (Names{"whoAreYou", "asteroids", "ants", "help", "bye"}));
+
+    gameState.quests.malvarPlanet.lepusAgreedToHelp = true;
+    auto trade = model::dialog::build("ungiriFirstMeeting");
+    EXPECT_EQ(listed(*trade), (Names{"whoAreYou", "asteroids", "ants", "help", "lepus", "bye"}));
+    choose(*trade, {"lepus"});
+    EXPECT_TRUE(gameState.quests.malvarPlanet.ungiriAgreedToMovePlanet) << "at once";
+    EXPECT_EQ(listed(*trade), (Names{"lepus2"}));
+}
+
+TEST_F(JarvisAndMalvarDialogs, LepusIsAskedForADaughterOnlyAfterHelloAndOnlyOnce) {
+    auto dialog = model::dialog::build("lepusMeeting");
+    EXPECT_EQ(listed(*dialog), (Names{"hello", "bye"}));
+    choose(*dialog, {"hello"});
+    EXPECT_EQ(listed(*dialog), (Names{"malvar", "notOldest", "knowledge", "ants", "ungiri", "bye"}));
+    choose(*dialog, {"ungiri"});
+    EXPECT_TRUE(gameState.quests.malvarPlanet.lepusAgreedToHelp);
+    for (const char* next : {"ungiri2", "ungiri3", "ungiri4", "ungiri5"}) {
+        EXPECT_EQ(listed(*dialog), (Names{next}));
+        choose(*dialog, {next});
+    }
+    EXPECT_EQ(listed(*dialog), (Names{"malvar", "notOldest", "knowledge", "ants", "bye"}));
+
+    auto later = model::dialog::build("lepusMeeting");
+    choose(*later, {"hello"});
+    EXPECT_EQ(listed(*later), (Names{"malvar", "notOldest", "knowledge", "ants", "bye"}));
+}
+
+TEST_F(JarvisAndMalvarDialogs, PortraitsFollowWhoeverSpeaks) {
+    struct Case {
+        const char* dialog;
+        Names choices;
+        Portrait portrait;
+    };
+    const Portrait oleg{PortraitAtlas::crew, "oleg.png"};
+    const Portrait charlie{PortraitAtlas::crew, "charlie.png"};
+    const Portrait jarvis{PortraitAtlas::crew, "jarvis.png"};
+    const Portrait clarence{PortraitAtlas::crew, "clarenceWithGoat.png"};
+    const Portrait pilot{PortraitAtlas::characters, "takatakaPilot.png"};
+    const Portrait consultant{PortraitAtlas::characters, "syrmaConsultant.png"};
+    const Portrait malvarCoat{PortraitAtlas::characters, "malvarWithCoat.png"};
+    const Portrait malvar{PortraitAtlas::characters, "malvarWithoutCoat.png"};
+    const Portrait ungiri{PortraitAtlas::characters, "ungiri.png"};
+    const Portrait lepus{PortraitAtlas::characters, "lepus.png"};
+    const Portrait lilepus{PortraitAtlas::characters, "lilepus.png"};
+    const Names jarvisTopics = {"tellAboutJarvis", "tellAboutJarvisHeardEnough", "tellAboutTakataka",
+                                "tellAboutTakatakaHeardEnough", "ants", "antsHeardEnough"};
+    const auto then = [](Names path, std::initializer_list<const char*> more) {
+        path.insert(path.end(), more.begin(), more.end());
+        return path;
+    };
+    const std::vector<Case> cases = {
+        {"hailVulpeculaI", {}, charlie},
+        {"hailVulpeculaI", {"bye"}, charlie},
+        {"takatakaHomeWorldFirstMeeting", {}, pilot},
+        {"takatakaHomeWorldFirstMeeting", {"talkToAmbassador"}, pilot},
+        {"takatakaHomeWorldFirstMeeting", {"talkToAmbassador", "talkToAmbassador2"}, charlie},
+        {"takatakaHomeWorldFirstMeeting",
+         {"talkToAmbassador", "talkToAmbassador2", "talkToAmbassador3"}, charlie},
+        {"takatakaHomeWorldFirstMeeting",
+         {"talkToAmbassador", "talkToAmbassador2", "talkToAmbassador3", "bye"}, pilot},
+        {"meetJarvis", {}, jarvis},
+        {"meetJarvis", {"tellAboutJarvis", "tellAboutJarvisHeardEnough"}, jarvis},
+        {"meetJarvis", {"assistance"}, jarvis},
+        {"meetJarvis", {"assistance", "assistance2"}, charlie},
+        {"meetJarvis", {"assistance", "assistance2", "assistance3"}, oleg},
+        {"meetJarvis", {"assistance", "assistance2", "assistance3", "assistance4"}, clarence},
+        {"meetJarvis", {"assistance", "assistance2", "assistance3", "assistance4", "assistance5"},
+         jarvis},
+        {"meetJarvis",
+         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
+                             "assistance5", "talkALot"}),
+         jarvis},
+        {"meetJarvis",
+         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
+                             "assistance5", "talkALot", "talkALot2"}),
+         charlie},
+        {"meetJarvis",
+         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
+                             "assistance5", "talkALot", "talkALot2", "talkALot3"}),
+         charlie},
+        {"meetJarvis",
+         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
+                             "assistance5", "talkALot", "talkALot2", "talkALot3", "bye"}),
+         jarvis},
+        {"charlieAfterWeGetJarvis", {}, charlie},
+        {"takatakaHomeWorldWithJarvis", {}, pilot},
+        {"takatakaHomeWorldWithJarvis", {"talkToAmbassador", "talkToAmbassador2"}, charlie},
+        {"takatakaHomeWorldWithJarvis",
+         {"talkToAmbassador", "talkToAmbassador2", "talkToAmbassador3"}, pilot},
+        {"hailSyrmaIII", {}, consultant},
+        {"hailSyrmaIII", {"aboutSyrma"}, consultant},
+        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2"}, charlie},
+        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "aboutResort"}, consultant},
+        {"hailSyrmaIII", {"ants", "ants2"}, oleg},
+        {"hailSyrmaIII", {"ants", "ants2", "ants3"}, consultant},
+        {"hailSyrmaIII", {"help"}, charlie},
+        {"hailSyrmaIII", {"help", "help2"}, consultant},
+        {"hailSyrmaIII", {"help", "help2", "help3"}, oleg},
+        {"hailSyrmaIII", {"help", "help2", "help3", "help4"}, consultant},
+        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "askJarvis"}, jarvis},
+        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "askJarvis", "askJarvis2"}, jarvis},
+        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "askJarvis", "askJarvis2", "askJarvis3"},
+         charlie},
+        {"hailSyrmaIII",
+         {"aboutSyrma", "aboutSyrma2", "askJarvis", "askJarvis2", "askJarvis3", "askJarvis4"},
+         jarvis},
+        {"hailSyrmaIII", {"bye"}, consultant},
+        {"charlieHasJarvisCoordinates", {}, charlie},
+        {"hailCastorIBefore", {}, malvarCoat},
+        {"hailCastorIBefore", {"whoAreYou"}, malvarCoat},
+        {"hailCastorIBefore", {"whoAreYou", "whoAreYou2"}, oleg},
+        {"hailCastorIBefore", {"whoAreYou", "whoAreYou2", "whoAreYou3"}, malvarCoat},
+        {"hailCastorIBefore", {"ungiriPlanetMover"}, malvarCoat},
+        {"hailCastorIBefore", {"ungiriPlanetMover", "ungiriPlanetMover2"}, charlie},
+        {"hailCastorIBefore", {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3"},
+         malvarCoat},
+        {"hailCastorIBefore",
+         {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3", "ungiriPlanetMover4"},
+         oleg},
+        {"hailCastorIBefore",
+         {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3", "ungiriPlanetMover4",
+          "ungiriPlanetMover5"},
+         malvarCoat},
+        {"ungiriWillMovePlanet", {}, malvarCoat},
+        {"ungiriWillMovePlanet", {"great"}, malvarCoat},
+        {"ungiriWillMovePlanet", {"great", "great2"}, ungiri},
+        {"ungiriWillMovePlanet", {"great", "great2", "bye"}, malvarCoat},
+        {"planetHasBeenMoved", {}, malvar},
+        {"planetHasBeenMoved", {"good", "coordinates"}, malvar},
+        {"planetHasBeenMoved", {"good", "coordinates", "thankYou"}, oleg},
+        {"planetHasBeenMoved", {"good", "coordinates", "thankYou", "thankYou2"}, charlie},
+        {"planetHasBeenMoved", {"good", "coordinates", "thankYou", "thankYou2", "bye"}, malvar},
+        {"castorAfter", {}, malvar},
+        {"ungiriFirstMeeting", {}, ungiri},
+        {"ungiriFirstMeeting", {"ants", "ants2"}, oleg},
+        {"ungiriFirstMeeting", {"ants", "ants2", "ants3"}, ungiri},
+        {"ungiriFirstMeeting", {"help", "help2"}, oleg},
+        {"ungiriFirstMeeting", {"help", "help2", "help3"}, ungiri},
+        {"ungiriFirstMeeting", {"help", "help2", "help3", "help4", "help5"}, oleg},
+        {"ungiriFirstMeeting", {"help", "help2", "help3", "help4", "help5", "help6"}, ungiri},
+        {"ungiriFirstMeeting", {"askAboutMalvar", "askAboutMalvar2"}, ungiri},
+        {"ungiriFirstMeeting", {"askAboutMalvar", "askAboutMalvar2", "askAboutMalvar3"}, charlie},
+        {"ungiriFirstMeeting", {"lepus", "lepus2"}, oleg},
+        {"ungiriFirstMeeting", {"lepus", "lepus2", "lepus3"}, ungiri},
+        {"lepusMeeting", {}, lepus},
+        {"lepusMeeting", {"hello", "malvar", "malvar2"}, lepus},
+        {"lepusMeeting", {"hello", "malvar", "malvar2", "malvar3"}, oleg},
+        {"lepusMeeting", {"hello", "ants", "ants2"}, oleg},
+        {"lepusMeeting", {"hello", "ants", "ants2", "ants3"}, lepus},
+        {"lepusMeeting", {"hello", "ungiri"}, lepus},
+        {"lepusMeeting", {"hello", "ungiri", "ungiri2"}, oleg},
+        {"lepusMeeting", {"hello", "ungiri", "ungiri2", "ungiri3"}, lepus},
+        {"lepusMeeting", {"hello", "ungiri", "ungiri2", "ungiri3", "ungiri4"}, charlie},
+        {"lepusMeeting", {"hello", "ungiri", "ungiri2", "ungiri3", "ungiri4", "ungiri5"}, lepus},
+        {"lilepusBeforeBeingStolen", {}, lilepus},
+        {"lilepusBeforeBeingStolen", {"hello", "bye"}, lilepus},
+        {"scanLepusI", {}, charlie},
+        {"scanLepusI", {"bye"}, lepus},
+        {"scanLepusII", {}, charlie},
+        {"scanLepusII", {"bye"}, lilepus},
+        {"scanLepusOther", {}, charlie},
+        {"scanLepusOther", {"bye"}, charlie},
+        {"talkToMommy", {}, lilepus},
+        {"talkToMommy", {"sorry", "whoIsMommy", "bye"}, lilepus},
+        {"stoleLilpeus", {}, lepus},
+        {"stoleLilpeus", {"whatHappened", "whatHappened2"}, oleg},
+        {"stoleLilpeus", {"whatHappened", "whatHappened2", "whatHappened3"}, lepus},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " after " + testing::PrintToString(c.choices));
+        newGameState();
+        gameState.metMalvar = true;
+        gameState.quests.malvarPlanet.learnedAboutUngiriPlanetMover = true;
+        if (std::find(c.choices.begin(), c.choices.end(), "lepus") != c.choices.end())
+            gameState.quests.malvarPlanet.lepusAgreedToHelp = true;
+        auto dialog = model::dialog::build(c.dialog);
+        choose(*dialog, c.choices);
+        EXPECT_EQ(dialog->getPortrait(), c.portrait);
+    }
+}
+
+TEST_F(JarvisAndMalvarDialogs, EveryLineFitsTheDialogScreen) {
+    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
+    fonts::load();
+    const engine::Font& font = *fonts::grStylusFont;
+    // The dialog screen: the other party's text in a 784 x 220 box at size 25, each option on one
+    // row of 1004 units at size 30.
+    const auto lines = [&](const std::string& text, double width, double size) {
+        return engine::layoutText(text, font, size, engine::Rect{0, -10000, width, 0},
+                                  engine::HAlign::Left, engine::VAlign::Top)
+            .size();
+    };
+    for (const std::string& id : DIALOGS) {
+        auto dialog = model::dialog::build(id);
+        EXPECT_FALSE(dialog->startDialog().empty()) << id;
+        EXPECT_LE(lines(dialog->startDialog(), 784, 25), 8u) << id << " opening";
+        for (const auto& option : dialog->optionsList.optionsArrayList) {
+            EXPECT_EQ(lines("- " + option.question, 1004, 30), 1u) << id << " " << option.name;
+            EXPECT_FALSE(option.response.empty()) << id << " " << option.name;
+            EXPECT_LE(lines(option.response, 784, 25), 8u) << id << " " << option.name;
+        }
+    }
+}
+
+}  // namespace
