@@ -133,15 +133,15 @@ class SoundFile : public testing::TestWithParam<const char*> {};
 
 TEST_P(SoundFile, LoadsAsAShortMonoEffect) {
     const std::filesystem::path path = kAssets / "audio" / "sound" / (std::string(GetParam()) + ".wav");
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
     const std::vector<int16_t> samples(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer + bytes));
     SDL_FreeWAV(buffer);
-    ASSERT_EQ(spec.format, AUDIO_S16LSB);
-    ASSERT_EQ(spec.channels, 1);
-    const double seconds = static_cast<double>(samples.size()) / spec.freq;
+    ASSERT_EQ(format.format, AUDIO_S16LSB);
+    ASSERT_EQ(format.channels, 1);
+    const double seconds = static_cast<double>(samples.size()) / format.freq;
     EXPECT_GE(seconds, 0.03);
     EXPECT_LE(seconds, 5.0);
     int peak = 0;

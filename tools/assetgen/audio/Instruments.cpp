@@ -107,8 +107,8 @@ std::vector<float> renderPatch(const Patch& patch, double midi, double heldSecon
     std::array<Oscillator, 3> oscillators;
     std::array<double, 3> baseHz{};
     for (int i = 0; i < patch.oscillatorCount; ++i) {
-        const OscillatorSpec& spec = patch.oscillators[i];
-        baseHz[i] = hz * spec.ratio * std::exp2(spec.detuneCents / 1200.0);
+        const OscillatorSpec& osc = patch.oscillators[i];
+        baseHz[i] = hz * osc.ratio * std::exp2(osc.detuneCents / 1200.0);
         oscillators[i].setPhase(noise.uniform());  // free-running phases avoid a clicky unison
         oscillators[i].setFrequency(baseHz[i]);
     }
@@ -152,12 +152,12 @@ std::vector<float> renderPatch(const Patch& patch, double midi, double heldSecon
         }
         float sample = 0.0f;
         for (int i = 0; i < patch.oscillatorCount; ++i) {
-            const OscillatorSpec& spec = patch.oscillators[i];
-            if (patch.fmRatio > 0.0 && spec.wave == Wave::Sine) {
-                sample += spec.level * sineCycles(oscillators[i].phase() + phaseOffset);
+            const OscillatorSpec& osc = patch.oscillators[i];
+            if (patch.fmRatio > 0.0 && osc.wave == Wave::Sine) {
+                sample += osc.level * sineCycles(oscillators[i].phase() + phaseOffset);
                 oscillators[i].next(Wave::Sine);
             } else {
-                sample += spec.level * oscillators[i].next(spec.wave);
+                sample += osc.level * oscillators[i].next(osc.wave);
             }
         }
         if (patch.ringRatio > 0.0) sample *= 0.6f + 0.4f * ring.next(Wave::Sine);
