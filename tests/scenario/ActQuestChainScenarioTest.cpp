@@ -295,10 +295,11 @@ TEST_F(ActQuestChain, FromTheFirstHailToTheCredits) {
          }},
         {"the Grove: Frank and Yepp join and Antares is revealed", S::planet, "heron", "theGrove",
          "hailTheGrove", "Hail", {}, {}, "planetScreen",
-         [] {
+         [this] {
              EXPECT_TRUE(gameState.crew.frank);
              EXPECT_TRUE(gameState.crew.yepp);
              EXPECT_TRUE(visible("antares"));
+             EXPECT_EQ(buttons("screenButtonList"), Names{}) << "the Grove waits for the ants";
          }},
         {"the next trip: the ants' attack sends the ship back to the Grove", S::travelCheck,
          "heron", "antares", "antares", "", {}, {}, "starMapScreen",
@@ -308,7 +309,10 @@ TEST_F(ActQuestChain, FromTheFirstHailToTheCredits) {
          }},
         {"the hive battle saves the Grove", S::planet, "heron", "hive", "hailTheGroveHive", "Hail",
          {}, {ships::ANT_HIVE}, "solarSystemScreen",
-         [] { EXPECT_TRUE(gameState.quests.yepp.savedTheGrove); }},
+         [this] {
+             EXPECT_TRUE(gameState.quests.yepp.savedTheGrove);
+             EXPECT_FALSE(game_->findButton("hive")) << "the hive's planet went with the hive";
+         }},
         {"the landing at the Grove repairs the ship", S::planet, "heron", "theGrove",
          "landAtTheGrove", "Land", {}, {}, "solarSystemScreen",
          [] {
