@@ -51,6 +51,13 @@ bool visible(const std::string& id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
 }
 
+// Screen changes and texture releases: the only lines the chain logs when no id is unknown and
+// no option, frame or screen is missing.
+bool isRoutine(const std::string& line) {
+    const bool screenChange = line.rfind("screen ", 0) == 0 && line.find("not built") == std::string::npos;
+    return screenChange || line == "*********** unloadAll";
+}
+
 Names visibleSystems() {
     const auto& list = gameState.visibleStarMapLocations;
     return list ? Names(list->begin(), list->end()) : Names{};
@@ -171,7 +178,7 @@ protected:
                 game.releaseAt(target->window.x, target->window.y);
                 return false;
             },
-            30000);
+            20000);
         EXPECT_TRUE(ended) << "never ended on " << step.endsOn << "; on "
                            << game.currentScreenName() << " after the dialogs "
                            << testing::PrintToString(dialogs) << ", choices taken " << next << " of "
@@ -345,12 +352,8 @@ TEST_F(ActQuestChain, FromTheFirstHailToTheCredits) {
         const std::size_t logged = game_->log().lines().size();
         ASSERT_TRUE(begin(step)) << "the step could not begin";
         play(step);
-        // Screen changes and texture releases only: no unknown id, missing option or frame.
         const Names& lines = game_->log().lines();
-        for (std::size_t i = logged; i < lines.size(); ++i)
-            EXPECT_TRUE((lines[i].rfind("screen ", 0) == 0 && lines[i].find("not built") == std::string::npos) ||
-                        lines[i] == "*********** unloadAll")
-                << lines[i];
+        for (std::size_t i = logged; i < lines.size(); ++i) EXPECT_TRUE(isRoutine(lines[i])) << lines[i];
         EXPECT_EQ(fought_, step.fleets);
         step.handOver();
         if (HasFatalFailure() || HasNonfatalFailure()) {
