@@ -129,4 +129,19 @@ T* findAs(std::string_view name) {
     return dynamic_cast<T*>(find(name));
 }
 
+// The one instance of screen type T that its module's load made (null before): the module keeps
+// it so that it can hand itself to the tasks it starts.
+template <class T>
+std::shared_ptr<T>& instance() {
+    static std::shared_ptr<T> screen;
+    return screen;
+}
+
+// Makes T's instance afresh and installs it in place of the entry of its name.
+template <class T>
+void installNew() {
+    instance<T>() = std::make_shared<T>();
+    install(instance<T>());
+}
+
 }  // namespace screens

@@ -31,11 +31,6 @@ constexpr double kHealthBarHalfWidth = 200;
 constexpr double kHealthBarHalfHeight = 15;
 constexpr double kHealthBarAlpha = 0.5;
 
-std::shared_ptr<BattleScreen>& held() {
-    static std::shared_ptr<BattleScreen> screen;
-    return screen;
-}
-
 util::ArrayList<double> zoomTable(double step1, double step2, double step3) {
     util::ArrayList<double> table;
     table.add(step1);
@@ -376,11 +371,8 @@ void BattleScreen::destroy() {
 
 namespace battleScreen {
 
-BattleScreen* entry() { return held().get(); }
+BattleScreen* entry() { return screens::instance<BattleScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<BattleScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<BattleScreen>(); }
 
 }  // namespace battleScreen

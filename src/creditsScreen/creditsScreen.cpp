@@ -14,11 +14,6 @@
 
 namespace {
 
-std::shared_ptr<CreditsScreen>& held() {
-    static std::shared_ptr<CreditsScreen> screen;
-    return screen;
-}
-
 // Shows the prompt once the timer reaches the wait, unless the display it belongs to is gone.
 engine::Task<> showPromptAfterWait(std::shared_ptr<engine::Timer> timer, double waitTime,
                                    std::weak_ptr<engine::TextBox> prompt,
@@ -37,12 +32,9 @@ CreditsScreen::CreditsScreen() : Screen(std::string(frontController::CREDITS_SCR
 
 namespace creditsScreen {
 
-void load() {
-    held() = std::make_shared<CreditsScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<CreditsScreen>(); }
 
-CreditsScreen* entry() { return held().get(); }
+CreditsScreen* entry() { return screens::instance<CreditsScreen>().get(); }
 
 }  // namespace creditsScreen
 

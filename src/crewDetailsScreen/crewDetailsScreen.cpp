@@ -17,11 +17,6 @@
 
 namespace {
 
-std::shared_ptr<CrewDetailsScreen>& held() {
-    static std::shared_ptr<CrewDetailsScreen> screen;
-    return screen;
-}
-
 constexpr double kTalkWidth = 200;
 
 }  // namespace
@@ -38,12 +33,9 @@ CrewDetailsScreen::CrewDetailsScreen()
 
 namespace crewDetailsScreen {
 
-void load() {
-    held() = std::make_shared<CrewDetailsScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<CrewDetailsScreen>(); }
 
-CrewDetailsScreen* entry() { return held().get(); }
+CrewDetailsScreen* entry() { return screens::instance<CrewDetailsScreen>().get(); }
 
 }  // namespace crewDetailsScreen
 

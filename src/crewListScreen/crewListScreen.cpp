@@ -1,6 +1,5 @@
 #include "crewListScreen/crewListScreen.h"
 
-#include <memory>
 #include <vector>
 
 #include "bannerLayout.h"
@@ -10,25 +9,13 @@
 #include "gameState.h"
 #include "textLookup/textLookup.h"
 
-namespace {
-
-std::shared_ptr<CrewListScreen>& held() {
-    static std::shared_ptr<CrewListScreen> screen;
-    return screen;
-}
-
-}  // namespace
-
 CrewListScreen::CrewListScreen() : Screen(std::string(frontController::CREW_LIST_SCREEN)) {}
 
 namespace crewListScreen {
 
-void load() {
-    held() = std::make_shared<CrewListScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<CrewListScreen>(); }
 
-CrewListScreen* entry() { return held().get(); }
+CrewListScreen* entry() { return screens::instance<CrewListScreen>().get(); }
 
 }  // namespace crewListScreen
 

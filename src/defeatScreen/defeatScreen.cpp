@@ -23,11 +23,6 @@ constexpr int kExplodeFrames = 10;
 constexpr double kExplodeKeySpacing = 0.04;
 constexpr double kButtonWidth = 200;
 
-std::shared_ptr<DefeatScreen>& held() {
-    static std::shared_ptr<DefeatScreen> screen;
-    return screen;
-}
-
 std::string explodeFrame(int i) { return "defeat" + std::to_string(i) + ".png"; }
 
 // Black, then the fading explosion, then the choice; ends quietly once its build is gone.
@@ -98,7 +93,8 @@ void DefeatScreen::display() {
     explodeAnim->link(explodeCurve, explosion);
     explodeAnim->setMode(engine::TimerMode::looping);
 
-    engine::spawn(defeatSequence(held(), layer, explosion, explodeAnim, token_.watch()),
+    engine::spawn(defeatSequence(screens::instance<DefeatScreen>(), layer, explosion, explodeAnim,
+                                 token_.watch()),
                   "defeatSequence");
 }
 
@@ -146,11 +142,8 @@ void DefeatScreen::displayChoice(const Choice& choice) {
 
 namespace defeatScreen {
 
-DefeatScreen* entry() { return held().get(); }
+DefeatScreen* entry() { return screens::instance<DefeatScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<DefeatScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<DefeatScreen>(); }
 
 }  // namespace defeatScreen

@@ -1,20 +1,9 @@
 #include "fakeBattleScreen/fakeBattleScreen.h"
 
-#include <memory>
-
 #include "engine/Layer.h"
 #include "fonts.h"
 #include "globals.h"
 #include "screenUtil.h"
-
-namespace {
-
-std::shared_ptr<FakeBattleScreen>& held() {
-    static std::shared_ptr<FakeBattleScreen> screen;
-    return screen;
-}
-
-}  // namespace
 
 FakeBattleScreen::FakeBattleScreen() : Screen("fakeBattleScreen") {}
 
@@ -28,11 +17,8 @@ void FakeBattleScreen::display() {
 
 namespace fakeBattleScreen {
 
-FakeBattleScreen* entry() { return held().get(); }
+FakeBattleScreen* entry() { return screens::instance<FakeBattleScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<FakeBattleScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<FakeBattleScreen>(); }
 
 }  // namespace fakeBattleScreen

@@ -1,17 +1,6 @@
 #include "loadConfirmScreen/loadConfirmScreen.h"
 
-#include <memory>
-
 #include "frontController.h"
-
-namespace {
-
-std::shared_ptr<LoadConfirmScreen>& held() {
-    static std::shared_ptr<LoadConfirmScreen> screen;
-    return screen;
-}
-
-}  // namespace
 
 LoadConfirmScreen::LoadConfirmScreen()
     : ConfirmationScreen(std::string(frontController::LOAD_CONFIRM_SCREEN),
@@ -19,11 +8,8 @@ LoadConfirmScreen::LoadConfirmScreen()
 
 namespace loadConfirmScreen {
 
-void load() {
-    held() = std::make_shared<LoadConfirmScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<LoadConfirmScreen>(); }
 
-LoadConfirmScreen* entry() { return held().get(); }
+LoadConfirmScreen* entry() { return screens::instance<LoadConfirmScreen>().get(); }
 
 }  // namespace loadConfirmScreen

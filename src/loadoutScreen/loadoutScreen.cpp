@@ -14,11 +14,6 @@
 
 namespace {
 
-std::shared_ptr<LoadoutScreen>& held() {
-    static std::shared_ptr<LoadoutScreen> screen;
-    return screen;
-}
-
 constexpr double kMainRowX = -100;
 constexpr double kSubMenuX = 350;
 constexpr double kRowWidth = 400;
@@ -47,12 +42,9 @@ LoadoutScreen::LoadoutScreen() : Screen(std::string(frontController::LOADOUT_SCR
 
 namespace loadoutScreen {
 
-void load() {
-    held() = std::make_shared<LoadoutScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<LoadoutScreen>(); }
 
-LoadoutScreen* entry() { return held().get(); }
+LoadoutScreen* entry() { return screens::instance<LoadoutScreen>().get(); }
 
 }  // namespace loadoutScreen
 

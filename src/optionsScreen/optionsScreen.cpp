@@ -1,7 +1,5 @@
 #include "optionsScreen/optionsScreen.h"
 
-#include <memory>
-
 #include "bannerLayout.h"
 #include "engine/Prop.h"
 #include "frontController.h"
@@ -9,11 +7,6 @@
 #include "textLookup/textLookup.h"
 
 namespace {
-
-std::shared_ptr<OptionsScreen>& held() {
-    static std::shared_ptr<OptionsScreen> screen;
-    return screen;
-}
 
 constexpr double kButtonWidth = 200;
 
@@ -23,12 +16,9 @@ OptionsScreen::OptionsScreen() : Screen(std::string(frontController::OPTIONS_SCR
 
 namespace optionsScreen {
 
-void load() {
-    held() = std::make_shared<OptionsScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<OptionsScreen>(); }
 
-OptionsScreen* entry() { return held().get(); }
+OptionsScreen* entry() { return screens::instance<OptionsScreen>().get(); }
 
 }  // namespace optionsScreen
 

@@ -19,11 +19,6 @@ namespace {
 using model::starMapLocations::Planet;
 using model::starMapLocations::propBaseWidth;
 
-std::shared_ptr<PlanetScreen>& held() {
-    static std::shared_ptr<PlanetScreen> screen;
-    return screen;
-}
-
 // The Planet of currentPlanet in the current system, built now.
 std::optional<Planet> currentPlanet() {
     if (!gameState.currentLocation || !gameState.currentPlanet) return std::nullopt;
@@ -57,12 +52,9 @@ PlanetScreen::PlanetScreen() : Screen(std::string(frontController::PLANET_SCREEN
 
 namespace planetScreen {
 
-PlanetScreen* entry() { return held().get(); }
+PlanetScreen* entry() { return screens::instance<PlanetScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<PlanetScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<PlanetScreen>(); }
 
 }  // namespace planetScreen
 

@@ -20,11 +20,6 @@ namespace {
 constexpr double kButtonWidth = 200;
 constexpr double kFirstIconX = -450;
 
-std::shared_ptr<PrepareBattleScreen>& held() {
-    static std::shared_ptr<PrepareBattleScreen> screen;
-    return screen;
-}
-
 std::shared_ptr<engine::Prop> sharedFrameProp(std::string_view frame) {
     return std::make_shared<engine::Prop>(sharedGfxQuads, frameIndex(sharedNames, frame));
 }
@@ -78,11 +73,8 @@ void PrepareBattleScreen::display() {
 
 namespace prepareBattleScreen {
 
-PrepareBattleScreen* entry() { return held().get(); }
+PrepareBattleScreen* entry() { return screens::instance<PrepareBattleScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<PrepareBattleScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<PrepareBattleScreen>(); }
 
 }  // namespace prepareBattleScreen

@@ -1,17 +1,6 @@
 #include "quitConfirmScreen/quitConfirmScreen.h"
 
-#include <memory>
-
 #include "frontController.h"
-
-namespace {
-
-std::shared_ptr<QuitConfirmScreen>& held() {
-    static std::shared_ptr<QuitConfirmScreen> screen;
-    return screen;
-}
-
-}  // namespace
 
 QuitConfirmScreen::QuitConfirmScreen()
     : ConfirmationScreen(std::string(frontController::QUIT_CONFIRM_SCREEN),
@@ -19,11 +8,8 @@ QuitConfirmScreen::QuitConfirmScreen()
 
 namespace quitConfirmScreen {
 
-void load() {
-    held() = std::make_shared<QuitConfirmScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<QuitConfirmScreen>(); }
 
-QuitConfirmScreen* entry() { return held().get(); }
+QuitConfirmScreen* entry() { return screens::instance<QuitConfirmScreen>().get(); }
 
 }  // namespace quitConfirmScreen

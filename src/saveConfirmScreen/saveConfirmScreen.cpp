@@ -1,17 +1,6 @@
 #include "saveConfirmScreen/saveConfirmScreen.h"
 
-#include <memory>
-
 #include "frontController.h"
-
-namespace {
-
-std::shared_ptr<SaveConfirmScreen>& held() {
-    static std::shared_ptr<SaveConfirmScreen> screen;
-    return screen;
-}
-
-}  // namespace
 
 SaveConfirmScreen::SaveConfirmScreen()
     : ConfirmationScreen(std::string(frontController::SAVE_CONFIRM_SCREEN),
@@ -19,11 +8,8 @@ SaveConfirmScreen::SaveConfirmScreen()
 
 namespace saveConfirmScreen {
 
-void load() {
-    held() = std::make_shared<SaveConfirmScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<SaveConfirmScreen>(); }
 
-SaveConfirmScreen* entry() { return held().get(); }
+SaveConfirmScreen* entry() { return screens::instance<SaveConfirmScreen>().get(); }
 
 }  // namespace saveConfirmScreen

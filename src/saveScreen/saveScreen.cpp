@@ -1,29 +1,15 @@
 #include "saveScreen/saveScreen.h"
 
-#include <memory>
-
 #include "frontController.h"
-
-namespace {
-
-std::shared_ptr<SaveScreen>& held() {
-    static std::shared_ptr<SaveScreen> screen;
-    return screen;
-}
-
-}  // namespace
 
 SaveScreen::SaveScreen()
     : SlotListScreen(std::string(frontController::SAVE_SCREEN), textLookup::saveScreen) {}
 
 namespace saveScreen {
 
-void load() {
-    held() = std::make_shared<SaveScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<SaveScreen>(); }
 
-SaveScreen* entry() { return held().get(); }
+SaveScreen* entry() { return screens::instance<SaveScreen>().get(); }
 
 }  // namespace saveScreen
 

@@ -18,11 +18,6 @@ namespace {
 
 using model::starMapLocations::propBaseWidth;
 
-std::shared_ptr<SolarSystemScreen>& held() {
-    static std::shared_ptr<SolarSystemScreen> screen;
-    return screen;
-}
-
 std::optional<model::starMapLocations::StarMapLocation> currentLocation() {
     if (!gameState.currentLocation) return std::nullopt;
     return model::starMapLocations::byId(*gameState.currentLocation);
@@ -69,12 +64,9 @@ SolarSystemScreen::SolarSystemScreen() : Screen(std::string(frontController::SOL
 
 namespace solarSystemScreen {
 
-SolarSystemScreen* entry() { return held().get(); }
+SolarSystemScreen* entry() { return screens::instance<SolarSystemScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<SolarSystemScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<SolarSystemScreen>(); }
 
 }  // namespace solarSystemScreen
 

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::shared_ptr<StarMapScreen>& held() {
-    static std::shared_ptr<StarMapScreen> screen;
-    return screen;
-}
-
 // A layer over the whole window seen through `camera`, placed by a started fitter bounded to
 // the rectangle centred on the origin.
 std::shared_ptr<engine::CameraFitter> addFittedLayer(Screen& screen, const std::string& layerName,
@@ -46,12 +41,9 @@ StarMapScreen::StarMapScreen() : Screen(std::string(frontController::STAR_MAP_SC
 
 namespace starMapScreen {
 
-StarMapScreen* entry() { return held().get(); }
+StarMapScreen* entry() { return screens::instance<StarMapScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<StarMapScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<StarMapScreen>(); }
 
 }  // namespace starMapScreen
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::shared_ptr<VictoryScreen>& held() {
-    static std::shared_ptr<VictoryScreen> screen;
-    return screen;
-}
-
 // Music off, the fanfare, the text for its time; then the battle run may go on, and the story
 // screens get their textures back in the same step.
 engine::Task<> celebrate(std::shared_ptr<VictoryScreen> screen) {
@@ -44,16 +39,13 @@ void VictoryScreen::display() {
                            engine::HAlign::Centre, engine::VAlign::Centre, 100, 1, 1, 1, 1,
                            textLookup::victoryScreen.victory);
 
-    engine::spawn(celebrate(held()), "victoryScreen");
+    engine::spawn(celebrate(screens::instance<VictoryScreen>()), "victoryScreen");
 }
 
 namespace victoryScreen {
 
-VictoryScreen* entry() { return held().get(); }
+VictoryScreen* entry() { return screens::instance<VictoryScreen>().get(); }
 
-void load() {
-    held() = std::make_shared<VictoryScreen>();
-    screens::install(held());
-}
+void load() { screens::installNew<VictoryScreen>(); }
 
 }  // namespace victoryScreen

@@ -11,7 +11,6 @@
 
 #include "dialogWalker.h"
 #include "engine/Files.h"
-#include "engine/TextLayout.h"
 #include "fonts.h"
 #include "gameState.h"
 #include "model/dialog.h"
@@ -21,6 +20,7 @@
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/registries.h"
 #include "support/newGame.h"
+#include "textChecks.h"
 
 namespace {
 
@@ -410,14 +410,9 @@ TEST_F(HomeAndCursaDialogs, OpeningsFollowTheStoryAsTheDialogIsBuilt) {
 TEST_F(HomeAndCursaDialogs, EveryLineFitsTheDialogScreen) {
     engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
     fonts::load();
-    const engine::Font& font = *fonts::grStylusFont;
+    using textChecks::lineCount;
     // The dialog screen: the other party's text in a 784 x 220 box at size 25, each option on one
     // row of 1004 units at size 30.
-    const auto lines = [&](const std::string& text, double width, double size) {
-        return engine::layoutText(text, font, size, engine::Rect{0, -10000, width, 0},
-                                  engine::HAlign::Left, engine::VAlign::Top)
-            .size();
-    };
     const std::vector<std::function<void()>> storyStates = {
         [] {}, [] { gameState.quests.repairs.started = true; },
         [] { gameState.quests.repairs.cursaIHailed = true; }, [] { gameState.crew.clarence = true; },
@@ -428,11 +423,12 @@ TEST_F(HomeAndCursaDialogs, EveryLineFitsTheDialogScreen) {
         for (const std::string& id : DIALOGS) {
             auto dialog = model::dialog::build(id);
             EXPECT_FALSE(dialog->startDialog().empty()) << id;
-            EXPECT_LE(lines(dialog->startDialog(), 784, 25), 8u) << id << " opening";
+            EXPECT_LE(lineCount(dialog->startDialog(), 784, 25), 8u) << id << " opening";
             for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
                 const auto& option = *dialog->optionsList.get(i);
-                EXPECT_EQ(lines("- " + option.question, 1004, 30), 1u) << id << " " << option.name;
-                EXPECT_LE(lines(option.response, 784, 25), 8u) << id << " " << option.name;
+                EXPECT_EQ(lineCount("- " + option.question, 1004, 30), 1u)
+                    << id << " " << option.name;
+                EXPECT_LE(lineCount(option.response, 784, 25), 8u) << id << " " << option.name;
                 EXPECT_EQ(option.response.empty(), option.name == "tutorial") << id << " " << option.name;
             }
         }

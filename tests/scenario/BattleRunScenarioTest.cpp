@@ -11,14 +11,9 @@
 #include "battle/battle.h"
 #include "battleScreen/battleScreen.h"
 #include "combatScreens.h"
-#include "support/newGame.h"
 #include "victoryScreen/victoryScreen.h"
 
 namespace {
-
-engine::Task<> fight(std::optional<bool>* result, std::vector<std::string_view> shipTypes) {
-    *result = co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD, std::move(shipTypes));
-}
 
 engine::Task<> refight(bool* done) {
     co_await battle::restartBattle();
@@ -27,13 +22,10 @@ engine::Task<> refight(bool* done) {
 
 class BattleRun : public combat::CombatScreenTest {
 protected:
-    void SetUp() override {
-        boot();
-        testing_support::seedNewGame();
-    }
+    void SetUp() override { boot(); }
 
     void start(std::vector<std::string_view> shipTypes) {
-        engine::spawn(fight(&result, std::move(shipTypes)), "test battle");
+        runBattle(std::move(shipTypes));
         ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
     }
     void fightNow() {
@@ -56,14 +48,14 @@ protected:
         ASSERT_TRUE(game().stepUntilScreen(frontController::DEFEAT_SCREEN, 10));
         EXPECT_TRUE(battle::currentBattle->complete);
         game().step(3);
-        EXPECT_FALSE(result) << "the run waits for the player's choice";
+        EXPECT_FALSE(battleResult()) << "the run waits for the player's choice";
     }
     void win() {
         fightNow();
         endFight(true);
         ASSERT_TRUE(game().stepUntilScreen(frontController::VICTORY_SCREEN, 200));
         EXPECT_TRUE(battle::currentBattle->complete);
-        ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 240));
+        ASSERT_TRUE(game().stepUntil([&] { return battleResult().has_value(); }, 240));
     }
     // A button of the defeat screen, once its choice shows.
     void choose(std::string_view button) {
@@ -80,8 +72,6 @@ protected:
         for (const auto& line : game().log().lines()) count += line == "*********** unloadAll";
         return count;
     }
-
-    std::optional<bool> result;
 };
 
 TEST_F(BattleRun, AWinReturnsTrueWithTheVictoryScreenShownAndTheStorySetLoaded) {
@@ -101,7 +91,7 @@ TEST_F(BattleRun, AWinReturnsTrueWithTheVictoryScreenShownAndTheStorySetLoaded) 
     // The loadout as it stands when "Fight" is pressed.
     gameState.pcShipEquippedEngines = "enginesLevel2";
     win();
-    EXPECT_TRUE(*result);
+    EXPECT_TRUE(*battleResult());
     EXPECT_DOUBLE_EQ(battle.pcShip->forwardSpeed, 600);
     EXPECT_EQ(game().currentScreenName(), frontController::VICTORY_SCREEN);
     EXPECT_TRUE(victoryScreen::entry()->complete);
@@ -143,7 +133,7 @@ TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
 
     gameState.shipTotalArmor = 900;
     win();
-    EXPECT_TRUE(*result);
+    EXPECT_TRUE(*battleResult());
     EXPECT_DOUBLE_EQ(second->pcShip->totalHitPoints, 900) << "the ship is rebuilt for the attempt";
     EXPECT_EQ(battle::attempts, 1);
 }
@@ -154,8 +144,8 @@ TEST_F(BattleRun, QuitAfterTheFirstLossReturnsFalseOnTheStartScreen) {
     ASSERT_TRUE(game().stepUntil([&] { return game().findButton("no").has_value(); }, 300));
     EXPECT_FALSE(game().findButton("skip")) << "the first loss offers Quit";
     quit();
-    ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
-    EXPECT_FALSE(*result);
+    ASSERT_TRUE(game().stepUntil([&] { return battleResult().has_value(); }, 5));
+    EXPECT_FALSE(*battleResult());
     EXPECT_EQ(game().currentScreenName(), frontController::START_SCREEN);
     EXPECT_TRUE(crewGfxQuads);
 }
@@ -169,8 +159,8 @@ TEST_F(BattleRun, SkipAfterALaterLossReturnsTrueOnTheDefeatScreen) {
     ASSERT_TRUE(game().stepUntil([&] { return game().findButton("skip").has_value(); }, 300));
     EXPECT_FALSE(game().findButton("no")) << "a later loss offers Skip instead of Quit";
     skipFight();
-    ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
-    EXPECT_TRUE(*result);
+    ASSERT_TRUE(game().stepUntil([&] { return battleResult().has_value(); }, 5));
+    EXPECT_TRUE(*battleResult());
     EXPECT_TRUE(battle::battleResolved);
     EXPECT_TRUE(battle::skip) << "skip stays set until the next run";
     EXPECT_EQ(game().currentScreenName(), frontController::DEFEAT_SCREEN);
@@ -184,9 +174,8 @@ TEST_F(BattleRun, ANewRunClearsTheFlagsOfTheLast) {
     ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
     lose();
     skipFight();
-    ASSERT_TRUE(game().stepUntil([&] { return result.has_value(); }, 5));
+    ASSERT_TRUE(game().stepUntil([&] { return battleResult().has_value(); }, 5));
 
-    result.reset();
     start({ships::LLAXON_DESTROYER});
     EXPECT_FALSE(battle::skip);
     EXPECT_FALSE(battle::battleResolved);

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(CrewScreens, ANewGameShowsOlegAndCharlieInTheTopRowAndOpensTheirDetails) {
-    show(frontController::CREW_LIST_SCREEN);
+    game().show(frontController::CREW_LIST_SCREEN);
     EXPECT_TRUE(shows("bannerLayer", "Crew"));
     const auto* portraits = screen().clickablePropList("clickablePropList");
     ASSERT_TRUE(portraits);
@@ -63,7 +63,7 @@ TEST_F(CrewScreens, ANewGameShowsOlegAndCharlieInTheTopRowAndOpensTheirDetails) 
 }
 
 TEST_F(CrewScreens, APressOnOnePortraitReleasedOnAnotherOpensNothing) {
-    show(frontController::CREW_LIST_SCREEN);
+    game().show(frontController::CREW_LIST_SCREEN);
     const auto oleg = game().findButton("oleg");
     const auto charlie = game().findButton("charlie");
     game().pressAt(oleg->window.x, oleg->window.y);
@@ -73,14 +73,14 @@ TEST_F(CrewScreens, APressOnOnePortraitReleasedOnAnotherOpensNothing) {
 
 TEST_F(CrewScreens, ClarenceShowsHisGoatUntilFrancisIsDeadOnTheListAndInTheDetails) {
     gameState.crew.clarence = true;
-    show(frontController::CREW_LIST_SCREEN);
+    game().show(frontController::CREW_LIST_SCREEN);
     EXPECT_EQ(portraitIndex("clarenceProp"), frameIndex(crewNames, "clarenceWithGoat.png"));
     expectPortraitSize("clarenceWithGoat.png");
     tap("clarence");
     EXPECT_EQ(portraitIndex("crewProp"), frameIndex(crewNames, "clarenceWithGoat.png"));
 
     gameState.francisDead = true;
-    show(frontController::CREW_DETAILS_SCREEN);
+    game().show(frontController::CREW_DETAILS_SCREEN);
     EXPECT_EQ(portraitIndex("crewProp"), frameIndex(crewNames, "clarenceWithoutGoat.png"));
     expectPortraitSize("clarenceWithoutGoat.png");
     tap("back");
@@ -95,7 +95,7 @@ TEST_F(CrewScreens, TitlesComeFromTheNameFields) {
                    {"charlie", "Lowsley, Charlie"}};
     for (const auto& member : members) {
         gameState.crewDetailsViewing = member.crewId;
-        show(frontController::CREW_DETAILS_SCREEN);
+        game().show(frontController::CREW_DETAILS_SCREEN);
         EXPECT_TRUE(shows("bannerLayer", member.title)) << member.crewId;
     }
 }
@@ -120,7 +120,7 @@ TEST_F(CrewScreens, TalkStartsTheMembersTalkAndFurtherPressesWaitForItsFirstDisp
     SlowTalk talk;
     talk.registerAs("speakWithOleg");
     gameState.crewDetailsViewing = "oleg";
-    show(frontController::CREW_DETAILS_SCREEN);
+    game().show(frontController::CREW_DETAILS_SCREEN);
 
     tap("talk");
     EXPECT_EQ(*talk.calls, 1);
@@ -144,7 +144,7 @@ TEST_F(CrewScreens, AnUnregisteredTalkIsLoggedAndTheScreenStaysUsable) {
         if (id != "speakWithCharlie") withoutCharlie.add(id, encounter);
     model::encounter::triggeredEncounters = withoutCharlie;
     gameState.crewDetailsViewing = "charlie";
-    show(frontController::CREW_DETAILS_SCREEN);
+    game().show(frontController::CREW_DETAILS_SCREEN);
     tap("talk");
     EXPECT_TRUE(game().log().contains("speakWithCharlie"));
     tap("back");
@@ -153,7 +153,7 @@ TEST_F(CrewScreens, AnUnregisteredTalkIsLoggedAndTheScreenStaysUsable) {
 
 TEST_F(CrewScreens, TheBackgroundScrollsOnlyByADragBegunOnItWithinItsLimits) {
     gameState.crewDetailsViewing = "clarence";
-    show(frontController::CREW_DETAILS_SCREEN);
+    game().show(frontController::CREW_DETAILS_SCREEN);
     CrewDetailsScreen& details = *crewDetailsScreen::entry();
     engine::Layer& layer = *details.layers.at("screenLayer");
     const engine::Vec2 onText = layer.worldToWindow(190, 100);
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(Loadout, ANewGameShowsItsShipArmourEnergyAndMainRows) {
     gameState.shipTotalArmor = 1000 * 0.9;
-    show(frontController::LOADOUT_SCREEN);
+    game().show(frontController::LOADOUT_SCREEN);
     EXPECT_TRUE(shows("bannerLayer", "Ship Loadout"));
     EXPECT_EQ(text("armorText"), "Armor Plating\n900");
     EXPECT_EQ(text("energyText"), "Available Energy\n0/4");
@@ -207,7 +207,7 @@ TEST_F(Loadout, ANewGameShowsItsShipArmourEnergyAndMainRows) {
 }
 
 TEST_F(Loadout, AWeaponPickWithinTheBudgetIsStoredAndTheScreenRebuilt) {
-    show(frontController::OPTIONS_SCREEN);
+    game().show(frontController::OPTIONS_SCREEN);
     tap("loadout");
     ASSERT_EQ(current(), "loadoutScreen");
 
@@ -248,7 +248,7 @@ TEST_F(Loadout, AWeaponPickWithinTheBudgetIsStoredAndTheScreenRebuilt) {
 TEST_F(Loadout, MoreEnergyOpensCostlierItemsAndBackReturnsToThePreBattleScreen) {
     gameState.shipTotalEnergy = 6;
     loadoutScreen::entry()->callingScreen = "loadoutScreen";
-    show(frontController::LOADOUT_SCREEN);
+    game().show(frontController::LOADOUT_SCREEN);
     EXPECT_EQ(text("energyText"), "Available Energy\n2/6");
     tap("engines");
     tap("enginesLevel3");
@@ -263,7 +263,7 @@ TEST_F(Loadout, OverBudgetTheSubMenuMayOfferNothingAndBackStillLeaves) {
     gameState.pcShipEquippedComputer = "computerLevel3";
     gameState.pcShipEquippedShields = "shieldsLevel3";
     loadoutScreen::entry()->callingScreen = "optionsScreen";
-    show(frontController::LOADOUT_SCREEN);
+    game().show(frontController::LOADOUT_SCREEN);
     EXPECT_EQ(text("energyText"), "Available Energy\n-6/4");
     tap("weapon");
     EXPECT_EQ(screen().buttonList("pcWeaponsButtonList")->buttons.length(), 0);
@@ -284,7 +284,7 @@ protected:
 
 TEST_F(Credits, ShowTheirLinesAndRefuseInputForFiveSeconds) {
     audioUtil::playMusic("ending");
-    show(frontController::CREDITS_SCREEN);
+    game().show(frontController::CREDITS_SCREEN);
     EXPECT_TRUE(shows("screenLayer", "Thank you for playing Varnholt Act 1"));
     EXPECT_TRUE(shows("screenLayer", "Riveth Quellin - Art/Story"));
     EXPECT_FALSE(promptShown());
@@ -303,7 +303,7 @@ TEST_F(Credits, ShowTheirLinesAndRefuseInputForFiveSeconds) {
 }
 
 TEST_F(Credits, APressHeldFromBeforeTheWaitLeavesAtItsRelease) {
-    show(frontController::CREDITS_SCREEN);
+    game().show(frontController::CREDITS_SCREEN);
     stepTo(4);
     game().pressAt(centre().x, centre().y);
     EXPECT_EQ(current(), "creditsScreen");
@@ -314,10 +314,10 @@ TEST_F(Credits, APressHeldFromBeforeTheWaitLeavesAtItsRelease) {
 }
 
 TEST_F(Credits, OpeningThemAgainStartsAFreshWaitThatTheOldTaskCannotCutShort) {
-    show(frontController::CREDITS_SCREEN);
+    game().show(frontController::CREDITS_SCREEN);
     stepTo(3);
-    show(frontController::START_SCREEN);
-    show(frontController::CREDITS_SCREEN);
+    game().show(frontController::START_SCREEN);
+    game().show(frontController::CREDITS_SCREEN);
     stepTo(3);  // six seconds after the first showing
     EXPECT_FALSE(promptShown());
     game().pressAt(centre().x, centre().y);

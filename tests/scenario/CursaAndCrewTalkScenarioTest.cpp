@@ -23,18 +23,11 @@ protected:
             co_return true;
         });
         game_ = std::make_unique<harness::Game>(smallWindow(false));
-        ASSERT_TRUE(game_->stepUntilScreen("startScreen", 300));
-        game_->step();
-        testing_support::seedNewGame();
+        ASSERT_TRUE(testing_support::startNewGame(*game_));
     }
     void TearDown() override {
         game_.reset();
         model::encounter::setBattleRunForTests({});
-    }
-
-    void show(std::string_view screen) {
-        frontController::dispatch(screen);
-        game_->step();
     }
 
     std::unique_ptr<harness::Game> game_;
@@ -45,7 +38,7 @@ TEST_F(CursaAndCrewTalks, ScanProbeAndHailRecruitClarenceAndTheFirstBattleFollow
     harness::Game& game = *game_;
     gameState.currentLocation = "cursa";
     gameState.currentPlanet = "cursaI";
-    show(frontController::PLANET_SCREEN);
+    game.show(frontController::PLANET_SCREEN);
 
     ASSERT_TRUE(game.tap("scanCursaI"));
     choose(game, "scanCursaI", {"bye"});
@@ -78,7 +71,7 @@ TEST_F(CursaAndCrewTalks, ClarencesFirstTalkSetsTheRepairsGoingAndReturnsToHisDe
     harness::Game& game = *game_;
     gameState.crew.clarence = true;
     gameState.crewDetailsViewing = "clarence";
-    show(frontController::CREW_DETAILS_SCREEN);
+    game.show(frontController::CREW_DETAILS_SCREEN);
 
     ASSERT_TRUE(game.tap("talk"));
     choose(game, "clarenceBeforeRepairs", {"repairShip"});
@@ -97,7 +90,7 @@ TEST_F(CursaAndCrewTalks, ClarencesFirstTalkSetsTheRepairsGoingAndReturnsToHisDe
 TEST_F(CursaAndCrewTalks, OlegsTutorialPlaysOverHisTalkWhichThenStartsOver) {
     harness::Game& game = *game_;
     gameState.crewDetailsViewing = "oleg";
-    show(frontController::CREW_DETAILS_SCREEN);
+    game.show(frontController::CREW_DETAILS_SCREEN);
 
     ASSERT_TRUE(game.tap("talk"));
     choose(game, "olegDefault", {"tutorial"});

@@ -116,7 +116,7 @@ TEST_F(CutSceneScenario, AnImageSetIsReleasedWhileItsLastImageIsOnScreen) {
     EXPECT_EQ(caption(), "One");
     EXPECT_FALSE(cutSceneScreen::entry()->props.contains("sceneProp"));
     EXPECT_FALSE(cutSceneScreen::entry()->gfxQuads);
-    EXPECT_TRUE(app_->saveScreenshot(::testing::TempDir() + "captionsAfterImages.png"));
+    EXPECT_TRUE(app().saveScreenshot(::testing::TempDir() + "captionsAfterImages.png"));
 }
 
 TEST_F(CutSceneScenario, TheLastImageDrawsNothingOnceItsSetIsGone) {
@@ -129,7 +129,7 @@ TEST_F(CutSceneScenario, TheLastImageDrawsNothingOnceItsSetIsGone) {
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
     ASSERT_TRUE(std::dynamic_pointer_cast<engine::QuadDeck>(last->deck())->texture()->isReleased());
     step(3);  // drawn with a released texture
-    EXPECT_TRUE(app_->saveScreenshot(::testing::TempDir() + "releasedImage.png"));
+    EXPECT_TRUE(app().saveScreenshot(::testing::TempDir() + "releasedImage.png"));
 }
 
 TEST_F(CutSceneScenario, PlayCutSceneFadesTheCallersLayerFirst) {

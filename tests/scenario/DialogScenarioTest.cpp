@@ -13,6 +13,7 @@
 namespace {
 
 using namespace model::dialog;
+using harness::listedOptions;
 using Names = std::vector<std::string>;
 
 // What the encounters of a test did, in order.

@@ -27,13 +27,10 @@ protected:
     // The game booted to its start screen, then a new game standing at the colony's planet.
     harness::Game& atTheColony(const std::function<void()>& story = {}) {
         game_ = std::make_unique<harness::Game>(smallWindow(false));
-        EXPECT_TRUE(game_->stepUntilScreen("startScreen", 300));
-        game_->step();
-        testing_support::seedNewGame();
+        EXPECT_TRUE(testing_support::startNewGame(*game_));
         if (story) story();
         gameState.currentPlanet = "artemis1_1";
-        frontController::dispatch(frontController::PLANET_SCREEN);
-        game_->step();
+        game_->show(frontController::PLANET_SCREEN);
         return *game_;
     }
 
@@ -42,13 +39,6 @@ protected:
                               const std::string& frame) {
         const auto portrait = dialogScreen::entry()->prop<engine::Prop>("portrait");
         return portrait && deck && portrait->deck() == deck && portrait->index() == frameIndex(names, frame);
-    }
-
-    static Names listedOptions() {
-        Names names;
-        if (auto* buttons = dialogScreen::entry()->buttonList("optionsButtonList"))
-            for (const auto& button : buttons->buttons) names.push_back(button.name);
-        return names;
     }
 
     std::unique_ptr<harness::Game> game_;

@@ -55,7 +55,7 @@ protected:
             const std::string& screen = game().currentScreenName();
             if (screen == "dialogScreen" && answerFirstOption()) continue;
             if (screen == "cutSceneScreen") {
-                const double x = WINDOW_WIDTH / 2.0, y = WINDOW_HEIGHT / 2.0;
+                const double x = game().app().width() / 2.0, y = game().app().height() / 2.0;
                 game().pressAt(x, y);
                 game().releaseAt(x, y);
                 continue;
@@ -85,7 +85,7 @@ TEST_F(LateStarSystemsScenario, TheMagistrateSendsTheShipHomeOnATripOfItsOwn) {
     bootLateInTheAct();
     gameState.hailedAntaresIII = true;
     gameState.currentPlanet = "antaresIII";
-    show(frontController::PLANET_SCREEN);
+    game().show(frontController::PLANET_SCREEN);
     ASSERT_TRUE(game().tap("hailAntaresIII"));
 
     ASSERT_TRUE(playUntil([] { return bool(gameState.traveling); }, 6000))
@@ -121,7 +121,7 @@ TEST_F(LateStarSystemsScenario, LandingOnHydraMinesOnceAndLeavesThePlanetWithout
     gameState.currentLocation = "hydra";
     gameState.scannedHydraI = true;
     gameState.currentPlanet = "hydraI";
-    show(frontController::PLANET_SCREEN);
+    game().show(frontController::PLANET_SCREEN);
     ASSERT_TRUE(game().tap("landHydraI"));
 
     ASSERT_TRUE(playUntil([] { return bool(gameState.landedHydraI); }, 3000));
@@ -147,7 +147,7 @@ TEST_F(LateStarSystemsScenario, TheHiveFightEndsInHeronWithTheHiveGone) {
             battles.push_back(std::move(fleet));
             co_return true;
         });
-    show(frontController::PLANET_SCREEN);
+    game().show(frontController::PLANET_SCREEN);
     ASSERT_TRUE(game().tap("hailTheGroveHive"));
 
     ASSERT_TRUE(playUntil([this] { return game().currentScreenName() == "solarSystemScreen"; },

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(MenuScreens, TheStarMapsMenuOpensTheMenuAndBackLeavesTheGameAsItWas) {
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
     const GameState before = gameState;
     tap("options");
     ASSERT_EQ(current(), "optionsScreen");
@@ -65,7 +65,7 @@ TEST_F(MenuScreens, EachButtonLeadsToItsScreenAndTheOpenedScreensComeBack) {
                  {"load", "loadScreen"}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.button);
-        show(frontController::OPTIONS_SCREEN);
+        game().show(frontController::OPTIONS_SCREEN);
         tap(road.button);
         EXPECT_EQ(current(), road.screen);
         tap("back");
@@ -76,7 +76,7 @@ TEST_F(MenuScreens, EachButtonLeadsToItsScreenAndTheOpenedScreensComeBack) {
 }
 
 TEST_F(MenuScreens, APressThatSlidesOffOrStartsBetweenButtonsDoesNothing) {
-    show(frontController::OPTIONS_SCREEN);
+    game().show(frontController::OPTIONS_SCREEN);
     const auto save = game().findButton("save");
     ASSERT_TRUE(save);
     game().pressAt(save->window.x, save->window.y);
@@ -89,7 +89,7 @@ TEST_F(MenuScreens, APressThatSlidesOffOrStartsBetweenButtonsDoesNothing) {
 }
 
 TEST_F(SlotLists, SaveIntoAnEmptySlotThenLoadItBackThroughTheConfirmation) {
-    show(frontController::OPTIONS_SCREEN);
+    game().show(frontController::OPTIONS_SCREEN);
     tap("save");
     ASSERT_EQ(current(), "saveScreen");
     EXPECT_TRUE(shows("bannerLayer", "Save Game"));
@@ -105,7 +105,7 @@ TEST_F(SlotLists, SaveIntoAnEmptySlotThenLoadItBackThroughTheConfirmation) {
     gameState.crew.frank = true;
     gameState.pcShipEquippedWeapon = "laserBeam";
 
-    show(frontController::OPTIONS_SCREEN);
+    game().show(frontController::OPTIONS_SCREEN);
     tap("load");
     ASSERT_EQ(current(), "loadScreen");
     EXPECT_TRUE(shows("bannerLayer", "Load Saved Game"));
@@ -138,7 +138,7 @@ TEST_F(SlotLists, AUsedSlotIsOverwrittenOnlyAfterYes) {
     const std::string first = readSlotFile(2);
     gameState.crew.jarvis = true;
 
-    show(frontController::SAVE_SCREEN);
+    game().show(frontController::SAVE_SCREEN);
     tap("save2");
     ASSERT_EQ(current(), "saveConfirmScreen");
     EXPECT_TRUE(shows("screenLayer", "Overwrite saved game?"));
@@ -157,7 +157,7 @@ TEST_F(SlotLists, AUsedSlotIsOverwrittenOnlyAfterYes) {
 TEST_F(SlotLists, ALoadListOpenedFromTheStartScreenReturnsThereAfterANo) {
     ASSERT_TRUE(saveUtil::saveGame(3));
     loadScreen::entry()->callingScreen = "startScreen";
-    show(frontController::LOAD_SCREEN);
+    game().show(frontController::LOAD_SCREEN);
     tap("save3");
     tap("no");
     ASSERT_EQ(current(), "loadScreen");
@@ -170,7 +170,7 @@ TEST_F(SlotLists, CorruptTruncatedAndUnreadableSlotsAreUnusableAndCannotBeLoaded
     const std::string corrupt = readSlotFile(1);
     const GameState before = gameState;
 
-    show(frontController::LOAD_SCREEN);
+    game().show(frontController::LOAD_SCREEN);
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(slotLabel(slot), "--Unusable--") << slot;
     EXPECT_EQ(slotLabel(4), "--Empty--");
     EXPECT_TRUE(game().log().contains("save1"));
@@ -185,7 +185,7 @@ TEST_F(SlotLists, CorruptTruncatedAndUnreadableSlotsAreUnusableAndCannotBeLoaded
 
 TEST_F(SlotLists, OnTheSaveListAnUnusableSlotIsOverwrittenAfterTheConfirmation) {
     writeBadSlots();
-    show(frontController::SAVE_SCREEN);
+    game().show(frontController::SAVE_SCREEN);
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(slotLabel(slot), "--Unusable--") << slot;
 
     tap("save2");
@@ -201,7 +201,7 @@ TEST_F(SlotLists, OnTheSaveListAnUnusableSlotIsOverwrittenAfterTheConfirmation) 
 
 TEST_F(SlotLists, ASaveThatCannotBeWrittenStaysOnTheListWithTheSlotMarkedFailed) {
     writeBadSlots();
-    show(frontController::SAVE_SCREEN);
+    game().show(frontController::SAVE_SCREEN);
     tap("save3");  // the folder in place of the file cannot be replaced
     tap("yes");
     ASSERT_EQ(current(), "saveScreen");
@@ -218,7 +218,7 @@ TEST_F(SlotLists, ASaveThatCannotBeWrittenStaysOnTheListWithTheSlotMarkedFailed)
 TEST_F(SlotLists, AnEmptySlotThatCannotBeWrittenIsMarkedFailedToo) {
     const std::string documents = engine::documentsDirectory();
     engine::setDocumentsDirectory((game().documents() / "missing" / "folder").string());
-    show(frontController::SAVE_SCREEN);
+    game().show(frontController::SAVE_SCREEN);
     tap("save1");
     EXPECT_EQ(current(), "saveScreen");
     EXPECT_EQ(slotLabel(1), "--Save Failed--");
@@ -228,7 +228,7 @@ TEST_F(SlotLists, AnEmptySlotThatCannotBeWrittenIsMarkedFailedToo) {
 
 TEST_F(SlotLists, ASlotSpoiltAfterTheListWasShownIsNotLoaded) {
     ASSERT_TRUE(saveUtil::saveGame(4));
-    show(frontController::LOAD_SCREEN);
+    game().show(frontController::LOAD_SCREEN);
     tap("save4");
     ASSERT_EQ(current(), "loadConfirmScreen");
     writeSlotFile(4, "{}");
@@ -242,7 +242,7 @@ TEST_F(SlotLists, ASlotSpoiltAfterTheListWasShownIsNotLoaded) {
 }
 
 TEST_F(SlotLists, QuitConfirmationsNoReturnsToTheMenu) {
-    show(frontController::QUIT_CONFIRM_SCREEN);
+    game().show(frontController::QUIT_CONFIRM_SCREEN);
     EXPECT_TRUE(shows("bannerLayer", "Quit Confirmation"));
     EXPECT_TRUE(shows("screenLayer", "Return to Life?"));
     EXPECT_FALSE(game().findButton("back"));

@@ -8,7 +8,7 @@ namespace {
 class ShipMenuRoad : public menutest::MenuScenario {};
 
 TEST_F(ShipMenuRoad, StarMapMenuSaveLoadCrewDetailsLoadoutAndBack) {
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
     ASSERT_EQ(current(), "starMapScreen");
 
     tap("options");

@@ -19,7 +19,7 @@ protected:
     void showNewGame(InputMode mode = InputMode::Pointer) {
         boot(mode);
         setSystems({"artemis"}, "artemis");
-        show(frontController::STAR_MAP_SCREEN);
+        game().show(frontController::STAR_MAP_SCREEN);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(StarMap, ANewGameShowsArtemisWithTheShipBesideItAtZoomTwo) {
 TEST_F(StarMap, NamesTheVisibleSystemsBelowTheirStars) {
     boot();
     setSystems({"artemis", "cursa", "hydra"}, "artemis");
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
     std::vector<std::string> names;
     for (const auto& drawable : map().layers.at("mapLayer")->drawOrder()) {
         if (const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable)) {
@@ -102,7 +102,7 @@ TEST_P(StarMapPan, APressOnAStarADragAndAReleaseOverThatStarIsATap) {
     // On a window 1024 pixels wide the map stays exactly under the finger.
     boot(GetParam(), 1024, 768);
     setSystems({"artemis"}, "artemis");
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
     const engine::Vec2 star = mapToWindow({-1600, -300});
     game().pressAt(star.x, star.y);
     game().moveTo(star.x + 20, star.y - 10);
@@ -181,7 +181,7 @@ protected:
     void showArtemisAndCursa(InputMode mode = InputMode::Pointer) {
         boot(mode);
         setSystems({"artemis", "cursa"}, "artemis");
-        show(frontController::STAR_MAP_SCREEN);
+        game().show(frontController::STAR_MAP_SCREEN);
     }
 
     // Taps a star; gives the leg that the trip plans, drawn from the same generator state.
@@ -219,7 +219,7 @@ TEST_F(Trip, StopsAtTheCheckPointWhenATravelEncounterFiresAndResumesWithoutASeco
     EXPECT_TRUE(gameState.traveling);
 
     // The encounter hands back to the map, which resumes the trip from the stop.
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
     ASSERT_TRUE(game().stepUntilScreen("solarSystemScreen"));
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(gameState.currentLocation, "cursa");
@@ -278,7 +278,7 @@ TEST_F(Trip, ATapOnTheCurrentSystemsStarNeverMeetsAnEncounter) {
     for (const char* id : {"artemis", "cursa", "vulpecula", "pollux", "chara", "alya", "hydra",
                            "lepus", "syrma", "castor", "heron", "antares"}) {
         setSystems({id}, id);
-        show(frontController::STAR_MAP_SCREEN);
+        game().show(frontController::STAR_MAP_SCREEN);
         const auto star = mapProp(id);
         tapStar(id);
         // Beside a star up to 160 units wide the ship is within the arrival square at once.
@@ -343,7 +343,7 @@ TEST_F(Trip, AMapLeftUnderWayKeepsTheShipsPlaceForTheNextDisplay) {
     expectNear({*gameState.travelingX, *gameState.travelingY}, ship->loc());
     EXPECT_LT(*gameState.travelingX, -1545) << "it had left Artemis";
 
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
     ASSERT_TRUE(game().stepUntilScreen("solarSystemScreen"));
     EXPECT_EQ(gameState.currentLocation, "cursa");
 }

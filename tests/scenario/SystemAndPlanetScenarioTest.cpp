@@ -16,7 +16,7 @@ protected:
     void showArtemis() {
         boot();
         setSystems({"artemis"}, "artemis");
-        show(frontController::SOLAR_SYSTEM_SCREEN);
+        game().show(frontController::SOLAR_SYSTEM_SCREEN);
     }
     SolarSystemScreen& system() { return *solarSystemScreen::entry(); }
     std::shared_ptr<engine::Prop> systemProp(const std::string& name) {
@@ -108,7 +108,7 @@ TEST_F(SolarSystem, AZoomWhoseScreenWasLeftEndsWithoutDispatching) {
     game().step(300);
     EXPECT_EQ(game().currentScreenName(), "starMapScreen");
 
-    show(frontController::SOLAR_SYSTEM_SCREEN);
+    game().show(frontController::SOLAR_SYSTEM_SCREEN);
     ASSERT_TRUE(game().tap("back"));
     game().step(3);  // still fading
     frontController::dispatch(frontController::OPTIONS_SCREEN);
@@ -122,7 +122,7 @@ protected:
         boot();
         setSystems({"artemis"}, "artemis");
         gameState.currentPlanet = planet;
-        show(frontController::PLANET_SCREEN);
+        game().show(frontController::PLANET_SCREEN);
     }
     PlanetScreen& planet() { return *planetScreen::entry(); }
     engine::Vec2 screenToWindow(engine::Vec2 at) {
@@ -228,7 +228,7 @@ TEST_F(PlanetScreenTest, AZoomWhoseScreenWasLeftEndsWithoutDispatching) {
 TEST_F(ExplorationTest, FromTheStarMapToAPlanetAndBackByPressingNames) {
     boot();
     setSystems({"artemis"}, "artemis");
-    show(frontController::STAR_MAP_SCREEN);
+    game().show(frontController::STAR_MAP_SCREEN);
 
     ASSERT_TRUE(game().tap("artemis"));
     ASSERT_TRUE(game().stepUntilScreen("solarSystemScreen"));

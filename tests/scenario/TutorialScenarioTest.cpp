@@ -5,8 +5,6 @@
 #include "atlases.h"
 #include "battle/battle.h"
 #include "engine/Log.h"
-#include "engine/TextLayout.h"
-#include "fonts.h"
 #include "model/dialogBuilder.h"
 #include "model/encounter.h"
 #include "model/encounter/steps.h"
@@ -18,6 +16,8 @@
 #include "storyScenario.h"
 
 namespace {
+
+using harness::listedOptions;
 
 bool talkEnded = false;
 
@@ -84,19 +84,13 @@ protected:
         pressOption("tutorial");
         EXPECT_EQ(npcLine(), "") << "the tutorial option has no response";
         step();
-        bool fading = false;
-        for (const auto& drawable : dialogScreen::entry()->layer()->drawOrder())
-            fading = fading || drawable->priority() == 10000;
-        EXPECT_TRUE(fading) << "the dialog screen fades first";
+        EXPECT_TRUE(harness::isFading(*dialogScreen::entry()->layer()))
+            << "the dialog screen fades first";
         const auto captions = releaseThroughTheTutorial();
         EXPECT_EQ(captions.size(), expectedCaptions);
         for (const std::string& caption : captions) {
             EXPECT_FALSE(caption.empty());
-            EXPECT_EQ(engine::layoutText(caption, *fonts::grStylusFont, 25,
-                                         engine::Rect{-512, -10000, 512, 0}, engine::HAlign::Centre,
-                                         engine::VAlign::Top)
-                          .size(),
-                      1u)
+            EXPECT_TRUE(harness::fitsTheCaptionLine(caption))
                 << "one line under the picture: " << caption;
         }
 

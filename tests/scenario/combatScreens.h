@@ -22,27 +22,27 @@
 #include "gameState.h"
 #include "support/GameHarness.h"
 #include "support/newGame.h"
+#include "support/screenReads.h"
 #include "textureUtil.h"
 
 namespace combat {
 
+using harness::expectNear;
+using harness::textsOf;
+
 class CombatScreenTest : public ::testing::Test {
 protected:
-    static constexpr int WINDOW_WIDTH = 256;
-    static constexpr int WINDOW_HEIGHT = 192;
-
     void TearDown() override { game_.reset(); }
 
-    // A small window: the software renderer's cost grows with the pixels. The frames after the
-    // boot let the start-up encounters settle before the test shows its own screens.
+    // The start-up encounters settle on the start screen before the test shows its own screens.
     void boot(engine::InputMode mode = engine::InputMode::Pointer, bool useFakeBattles = false) {
         game_.reset();  // one Game at a time
-        game_ = std::make_unique<harness::Game>(harness::Options{.width = WINDOW_WIDTH,
-                                                                 .height = WINDOW_HEIGHT,
-                                                                 .useFakeBattles = useFakeBattles,
-                                                                 .inputMode = mode});
-        game_->step(2);
-        testing_support::seedNewGame();
+        game_ = std::make_unique<harness::Game>(
+            harness::Options{.width = harness::SMALL_WINDOW_WIDTH,
+                             .height = harness::SMALL_WINDOW_HEIGHT,
+                             .useFakeBattles = useFakeBattles,
+                             .inputMode = mode});
+        ASSERT_TRUE(testing_support::startNewGame(*game_));
     }
 
     harness::Game& game() { return *game_; }
@@ -72,17 +72,6 @@ protected:
         ASSERT_TRUE(game().stepUntilScreen("battleScreen", 2));
     }
 
-    // The visible texts of a layer, in drawing order.
-    static std::vector<std::string> textsOf(const engine::Layer& layer) {
-        std::vector<std::string> texts;
-        for (const auto& drawable : layer.drawOrder()) {
-            if (const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable)) {
-                if (box->isVisible()) texts.push_back(box->string());
-            }
-        }
-        return texts;
-    }
-
     // A world point of `layer` in window pixels.
     static engine::Vec2 windowOf(const engine::Layer& layer, engine::Vec2 world) {
         return layer.worldToWindow(world.x, world.y);
@@ -91,10 +80,5 @@ protected:
     std::unique_ptr<harness::Game> game_;
     std::shared_ptr<std::optional<bool>> result_ = std::make_shared<std::optional<bool>>();
 };
-
-inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, double tolerance = 1e-6) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 }  // namespace combat

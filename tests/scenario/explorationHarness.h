@@ -20,23 +20,22 @@
 #include "solarSystemScreen/solarSystemScreen.h"
 #include "starMapScreen/starMapScreen.h"
 #include "support/GameHarness.h"
+#include "support/screenReads.h"
 #include "textureUtil.h"
 
 namespace exploration {
 
+using harness::expectNear;
+
 class ExplorationTest : public ::testing::Test {
 protected:
-    static constexpr int WINDOW_WIDTH = 256;
-    static constexpr int WINDOW_HEIGHT = 192;
-
     void TearDown() override {
         game_.reset();
         model::encounter::travelEncounters::encounters = {};
     }
 
-    // A small window by default: the software renderer's cost grows with the pixels.
-    void boot(engine::InputMode mode = engine::InputMode::Pointer, int width = WINDOW_WIDTH,
-              int height = WINDOW_HEIGHT) {
+    void boot(engine::InputMode mode = engine::InputMode::Pointer,
+              int width = harness::SMALL_WINDOW_WIDTH, int height = harness::SMALL_WINDOW_HEIGHT) {
         model::encounter::travelEncounters::encounters = {};
         game_ = std::make_unique<harness::Game>(
             harness::Options{.width = width, .height = height, .inputMode = mode});
@@ -48,11 +47,6 @@ protected:
         gameState.visibleStarMapLocations = util::ArrayList<std::string>{};
         for (const std::string& id : visible) gameState.visibleStarMapLocations->add(id);
         gameState.currentLocation = current;
-    }
-
-    void show(std::string_view screen) {
-        frontController::dispatch(screen);
-        game().step();
     }
 
     // A travel encounter that counts its calls and fires when `fires` says so.
@@ -87,10 +81,5 @@ protected:
 private:
     std::vector<std::shared_ptr<int>> travelCalls_;
 };
-
-inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, double tolerance = 1e-6) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 }  // namespace exploration

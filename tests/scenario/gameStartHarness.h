@@ -8,18 +8,21 @@
 
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "dialogScreen/dialogScreen.h"
-#include "engine/Layer.h"
 #include "engine/TextBox.h"
-#include "engine/TextLayout.h"
-#include "fonts.h"
 #include "support/GameHarness.h"
+#include "support/screenReads.h"
 
 namespace gamestart {
 
-// A small window: the software renderer's cost grows with the pixels; the world is 1024 x 768
-// units all the same.
+using harness::fitsTheCaptionLine;
+using harness::isFading;
+using harness::listedOptions;
+using harness::textsOf;
+
 inline harness::Options smallWindow(bool showSplash) {
-    return {.width = 256, .height = 192, .showSplash = showSplash};
+    return {.width = harness::SMALL_WINDOW_WIDTH,
+            .height = harness::SMALL_WINDOW_HEIGHT,
+            .showSplash = showSplash};
 }
 
 // The music tracks started so far, in order.
@@ -60,13 +63,6 @@ inline CaptionsSeen tapThroughCaptions(harness::Game& game, int count) {
     return seen;
 }
 
-// Whether a caption stays on the one line the cut-scene screen shows under its picture.
-inline bool fitsTheCaptionLine(const std::string& caption) {
-    return engine::layoutText(caption, *fonts::grStylusFont, 25, engine::Rect{-512, -10000, 512, 0},
-                              engine::HAlign::Centre, engine::VAlign::Top)
-               .size() == 1;
-}
-
 // The dialog the dialog screen holds, or "".
 inline std::string heldDialog() {
     const DialogScreen* screen = dialogScreen::entry();
@@ -83,22 +79,6 @@ inline void choose(harness::Game& game, const std::string& dialog,
         ASSERT_EQ(heldDialog(), dialog);
         ASSERT_TRUE(game.tap(option)) << dialog << " lists no option " << option;
     }
-}
-
-// The visible texts of a layer, in drawing order.
-inline std::vector<std::string> textsOf(const engine::Layer& layer) {
-    std::vector<std::string> texts;
-    for (const auto& drawable : layer.drawOrder())
-        if (const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable))
-            if (box->isVisible()) texts.push_back(box->string());
-    return texts;
-}
-
-// Whether a layer holds a fade (a prop at priority 10000).
-inline bool isFading(const engine::Layer& layer) {
-    for (const auto& drawable : layer.drawOrder())
-        if (drawable->priority() == 10000) return true;
-    return false;
 }
 
 }  // namespace gamestart

@@ -22,17 +22,11 @@ namespace menutest {
 
 class MenuScenario : public ::testing::Test {
 protected:
-    // A small window: the software renderer's cost grows with the pixels.
-    static constexpr int WINDOW_WIDTH = 256;
-    static constexpr int WINDOW_HEIGHT = 192;
-
     void SetUp() override {
-        game_ = std::make_unique<harness::Game>(
-            harness::Options{.width = WINDOW_WIDTH, .height = WINDOW_HEIGHT});
-        // Boot as the game does: the start-game encounter opens the start screen. (The current
-        // screen's name is the start screen's before anything is displayed, so ask the log.)
-        ASSERT_TRUE(game_->stepUntil([&] { return game_->log().contains("screen startScreen"); }, 10));
-        testing_support::seedNewGame();
+        game_ = std::make_unique<harness::Game>(harness::Options{
+            .width = harness::SMALL_WINDOW_WIDTH, .height = harness::SMALL_WINDOW_HEIGHT});
+        // Boot as the game does: the start-game encounter opens the start screen.
+        ASSERT_TRUE(testing_support::startNewGame(*game_));
     }
     void TearDown() override { game_.reset(); }
 
@@ -40,10 +34,6 @@ protected:
     Screen& screen() { return *game().currentScreen(); }
     const std::string& current() { return game().currentScreenName(); }
 
-    void show(std::string_view name) {
-        frontController::dispatch(name);
-        game().step();
-    }
     // Taps the named button; fails the test when the current screen has none.
     void tap(std::string_view name) {
         ASSERT_TRUE(game().tap(name)) << "no button " << name << " on " << current();

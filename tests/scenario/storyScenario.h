@@ -10,8 +10,6 @@
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "dialogScreen/dialogScreen.h"
 #include "engine/App.h"
-#include "engine/Audio.h"
-#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
 #include "engine/Prop.h"
@@ -25,6 +23,8 @@
 #include "atlases.h"
 #include "model/registries.h"
 #include "screens.h"
+#include "support/HeadlessApp.h"
+#include "support/screenReads.h"
 #include "textureUtil.h"
 
 namespace storytest {
@@ -32,10 +32,7 @@ namespace storytest {
 class StoryScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        app_ = std::make_unique<engine::App>(engine::headlessConfig());
-        engine::useSilentAudio();
-        setScreenMetrics(app_->width(), app_->height());
+        headless_ = std::make_unique<harness::HeadlessApp>();
         setInterfaceColors();
         fonts::load();
         textureUtil::loadPermTextures();
@@ -57,7 +54,7 @@ protected:
         model::cutScenes::complete = false;
         screens::createEntries();
         releaseGlobalTextures();
-        app_.reset();
+        headless_.reset();
     }
 
     // The font and the atlases live in globals; they go with the App that made their textures,
@@ -70,7 +67,8 @@ protected:
         shipsGfxQuads.reset();
     }
 
-    void step(int frames = 1) { app_->step(frames); }
+    engine::App& app() { return headless_->app(); }
+    void step(int frames = 1) { headless_->step(frames); }
 
     // Steps frames until `done` holds; false when it still does not after `limit` frames.
     template <class Condition>
@@ -87,7 +85,7 @@ protected:
         engine::input().injectButton(false);
         step();
     }
-    void tapAnywhere() { tapAt(app_->width() / 2.0, app_->height() / 2.0); }
+    void tapAnywhere() { tapAt(app().width() / 2.0, app().height() / 2.0); }
 
     // The window point at the centre of the dialog screen's row that lists option `name`.
     std::optional<engine::Vec2> optionCentre(const std::string& name) const {
@@ -107,15 +105,6 @@ protected:
         tapAt(centre->x, centre->y);
     }
 
-    // The names of the options the dialog screen lists, top to bottom.
-    std::vector<std::string> listedOptions() const {
-        std::vector<std::string> names;
-        if (DialogScreen* screen = dialogScreen::entry())
-            if (auto* buttons = screen->buttonList("optionsButtonList"))
-                for (const auto& button : buttons->buttons) names.push_back(button.name);
-        return names;
-    }
-
     int visibleRows() const {
         int visible = 0;
         if (DialogScreen* screen = dialogScreen::entry())
@@ -129,9 +118,8 @@ protected:
         return line ? line->string() : std::string();
     }
 
-    std::unique_ptr<engine::App> app_;
-
 private:
+    std::unique_ptr<harness::HeadlessApp> headless_;
     model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
     model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
         model::encounter::triggeredEncounters;

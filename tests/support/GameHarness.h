@@ -44,6 +44,11 @@
 
 namespace harness {
 
+// The window most scenarios use: the software renderer's cost grows with the pixels, while the
+// world keeps its 1024 x 768 units.
+inline constexpr int SMALL_WINDOW_WIDTH = 256;
+inline constexpr int SMALL_WINDOW_HEIGHT = 192;
+
 struct Options {
     int width = 1024;
     int height = 768;
@@ -136,6 +141,12 @@ public:
     }
     bool stepUntilScreen(std::string_view name, int maxFrames = 600) {
         return stepUntil([&] { return frontController::currentScreen == name; }, maxFrames);
+    }
+
+    // Dispatches `name` and steps the frame in which it shows.
+    void show(std::string_view name) {
+        frontController::dispatch(name);
+        step();
     }
 
     const std::string& currentScreenName() const { return frontController::currentScreen; }

@@ -46,7 +46,7 @@ std::shared_ptr<engine::Layer> planetLayer() {
     return found == screen->layers.end() ? nullptr : found->second;
 }
 
-engine::Task<bool> runBattle(std::vector<std::string_view> shipTypes) {
+engine::Task<bool> runBattle(Fleet shipTypes) {
     if (const BattleRun battles = battleRunForTests()) co_return co_await battles(std::move(shipTypes));
     co_return co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD, std::move(shipTypes));
 }

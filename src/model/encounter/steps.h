@@ -3,21 +3,23 @@
 //
 //   engine::Task<> hailCursaI() {
 //       using namespace model::encounter;
-//       gameState.quests.repairs.cursaIHailed = true;
-//       music("llaxon");
+//       music("clarence");
 //       co_await runDialog("hailCursaI");
+//       gameState.quests.repairs.cursaIHailed = true;
 //       if (endingOption() == "takeCare") {
 //           gameState.crew.clarence = true;
-//           music("background");
 //           co_await runCutScene(dialogLayer(), "combatTutorial");
-//           if (!co_await runBattle({ships::LLAXON_FIGHTER, ships::LLAXON_FIGHTER})) co_return;
+//           const bool won = co_await runBattle(Fleet(2, ships::LLAXON_FIGHTER));
+//           if (!won) co_return;
 //       }
 //       reveal("vulpecula");
 //       finish(frontController::PLANET_SCREEN);
 //   }
 //   model::encounter::registerScript("hailCursaI", hailCursaI);
 //
-// Flag writes are plain assignments to gameState, made at the moment of the step.
+// Flag writes are plain assignments to gameState, made at the moment of the step. A battle's
+// result is awaited into a local before it is tested: g++ 12 starts a coroutine that takes a
+// parameter by value on a corrupted frame when a `co_await` sits in an `if` condition.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,9 +52,13 @@ engine::Task<> runCutScene(std::shared_ptr<engine::Layer> layerToFade, std::stri
 std::shared_ptr<engine::Layer> dialogLayer();
 std::shared_ptr<engine::Layer> planetLayer();
 
+// The ship types of a battle, one entry per ship. Build it by count or as a named local: g++ 12
+// rejects a braced list inside co_await.
+using Fleet = std::vector<std::string_view>;
+
 // Fights one ship of each listed type on the generic battle field; false when the player quit
-// after a defeat, and the script must then end at once (`if (!co_await runBattle(...)) co_return;`).
-engine::Task<bool> runBattle(std::vector<std::string_view> shipTypes);
+// after a defeat, and the script must then end at once.
+engine::Task<bool> runBattle(Fleet shipTypes);
 
 // Makes a star system visible on the star map. Appends without a check for duplicates, so a
 // reveal belongs in a step guarded by a flag that the same script sets.
@@ -62,7 +68,7 @@ void reveal(std::string_view locationId);
 void finish(std::string_view screen);
 
 // Tests: runBattle goes to `battles` instead of the battle run; empty restores the battle run.
-using BattleRun = std::function<engine::Task<bool>(std::vector<std::string_view> shipTypes)>;
+using BattleRun = std::function<engine::Task<bool>(Fleet shipTypes)>;
 void setBattleRunForTests(BattleRun battles);
 
 }  // namespace model::encounter

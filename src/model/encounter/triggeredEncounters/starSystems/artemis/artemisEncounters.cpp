@@ -3,9 +3,6 @@
 // asked, the human destroyer, the end of the act, and otherwise the Proctor's news.
 #include "model/encounter/triggeredEncounters/starSystems/artemis/artemisEncounters.h"
 
-#include <string_view>
-#include <vector>
-
 #include "battle/ships.h"
 #include "frontController.h"
 #include "gameState.h"
@@ -50,8 +47,7 @@ engine::Task<> makeRepairs() {
 engine::Task<> llaxonDestroyerAttack() {
     music("llaxon");
     co_await runDialog("llaxonDestroyer");
-    std::vector<std::string_view> destroyer{ships::LLAXON_DESTROYER};
-    const bool won = co_await runBattle(std::move(destroyer));
+    const bool won = co_await runBattle(Fleet(1, ships::LLAXON_DESTROYER));
     if (!won) co_return;
     gameState.llaxonDestroyerKilled = true;
     music("proctor");
@@ -72,8 +68,7 @@ engine::Task<> humanDestroyer() {
     co_await runDialog("noMatchForHumanDestroyer");
     gameState.shipTotalEnergy = 12;  // Clarence's engine overload
     music("background");
-    std::vector<std::string_view> destroyer{ships::HUMAN_DESTROYER};
-    const bool won = co_await runBattle(std::move(destroyer));
+    const bool won = co_await runBattle(Fleet(1, ships::HUMAN_DESTROYER));
     if (!won) co_return;
     gameState.quests.yepp.humanDestroyerKilled = true;
     finish(frontController::PLANET_SCREEN);

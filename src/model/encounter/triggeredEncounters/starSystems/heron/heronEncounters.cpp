@@ -10,9 +10,6 @@ namespace model::encounter {
 
 namespace {
 
-// Built by count rather than from a braced list: g++ 12 rejects a braced list inside co_await.
-using Fleet = std::vector<std::string_view>;
-
 engine::Task<> hailTheGrove() {
     music("frank");
     co_await runDialog("meetFrank");

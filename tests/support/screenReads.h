@@ -1,0 +1,57 @@
+#pragma once
+// Reads of what the screens show, shared by the scenario fixtures.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogScreen/dialogScreen.h"
+#include "engine/Geometry.h"
+#include "engine/Layer.h"
+#include "engine/TextBox.h"
+#include "engine/TextLayout.h"
+#include "fonts.h"
+
+namespace harness {
+
+// The visible texts of a layer, in drawing order.
+inline std::vector<std::string> textsOf(const engine::Layer& layer) {
+    std::vector<std::string> texts;
+    for (const auto& drawable : layer.drawOrder()) {
+        if (const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable)) {
+            if (box->isVisible()) texts.push_back(box->string());
+        }
+    }
+    return texts;
+}
+
+// The names of the options the dialog screen lists, top to bottom.
+inline std::vector<std::string> listedOptions() {
+    std::vector<std::string> names;
+    if (DialogScreen* screen = dialogScreen::entry())
+        if (auto* buttons = screen->buttonList("optionsButtonList"))
+            for (const auto& button : buttons->buttons) names.push_back(button.name);
+    return names;
+}
+
+// Whether a caption stays on the one line the cut-scene screen shows under its picture.
+inline bool fitsTheCaptionLine(const std::string& caption) {
+    return engine::layoutText(caption, *fonts::grStylusFont, 25, engine::Rect{-512, -10000, 512, 0},
+                              engine::HAlign::Centre, engine::VAlign::Top)
+               .size() == 1;
+}
+
+// Whether a layer holds a fade (a prop at priority 10000).
+inline bool isFading(const engine::Layer& layer) {
+    for (const auto& drawable : layer.drawOrder())
+        if (drawable->priority() == 10000) return true;
+    return false;
+}
+
+inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, double tolerance = 1e-6) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+}  // namespace harness
