@@ -24,6 +24,7 @@
 namespace {
 
 using Names = std::vector<std::string>;
+using harness::listedOptions;
 
 // One turn of a play-through: the option to press on the dialog screen, or TAP for the caption
 // on the cut-scene screen.
