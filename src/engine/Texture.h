@@ -2,18 +2,40 @@
 // An image on the GPU (or in the software renderer), loaded from PNG. Released explicitly: a
 // released texture keeps existing as an empty object, so decks and props that still hold it draw
 // nothing and never touch freed memory. Needs a running App.
+//
+// Loading is split so that the main thread never waits for a decoder it could have started
+// earlier: `prefetch` decodes a file on a worker thread for a later `load`, and
+// `loadInBackground` gives a texture at once whose pixels the frame loop uploads, a few rows a
+// frame, once a worker has decoded them. A texture that is not loaded yet draws nothing. A
+// headless App that draws only for screenshots decodes no image until a screenshot needs it.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
-class Texture {
+namespace detail {
+class ImageDecode;
+}
+
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // Throws AssetError naming the file when it is missing or not an image.
+    // Loaded when it returns (from a prefetched decode when there is one). Throws AssetError
+    // naming the file when it is missing or not an image.
     static std::shared_ptr<Texture> load(const std::string& path);
+    // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
+    // damaged file.
+    static std::shared_ptr<Texture> loadInBackground(const std::string& path);
+    // Starts decoding `path` on a worker for a later load of the same path; a file already being
+    // prefetched is not decoded twice.
+    static void prefetch(const std::string& path);
+    // True unless a prefetch of `path` is still decoding.
+    static bool prefetchDone(const std::string& path);
+    // Waits for every texture loading in the background and uploads it now.
+    static void finishLoading();
     // From `width` x `height` pixels, each 0xRRGGBBAA, rows from the top.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const std::uint32_t* rgba);
 
@@ -23,24 +45,45 @@ public:
 
     // Frees the image now; later calls do nothing.
     void release();
-    bool isReleased() const { return handle_ == nullptr; }
+    bool isReleased() const { return released_; }
+    // Its pixels are on the renderer (never again once released).
+    bool isLoaded() const { return handle_ != nullptr && uploadedRows_ == height_; }
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
 
-    // Engine use: the renderer's handle, null once released.
-    SDL_Texture* handle() const { return handle_; }
+    // Engine use: the renderer's handle, null while not loaded.
+    SDL_Texture* handle() const { return isLoaded() ? handle_ : nullptr; }
+    // Engine use: which texture and which state of its pixels; two frames that drew the same
+    // textures in the same states drew the same pixels.
+    std::uint64_t serial() const { return serial_; }
+    std::uint64_t version() const { return version_; }
     // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture.
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
+    // Engine use: the frame loop uploads decoded pixels for about `seconds`.
+    static void uploadDecoded(double seconds);
+    // Engine use: decode images only when finishLoading asks (headless Apps that draw only for
+    // screenshots).
+    static void decodeOnlyWhenNeeded(bool onDemand);
     // Engine use: the App releases every texture before its renderer goes.
     static void releaseAll();
 
 private:
-    Texture(SDL_Texture* handle, int width, int height, std::string path);
-    SDL_Texture* handle_;
+    Texture(int width, int height, std::string path);
+    void attach(SDL_Texture* handle);
+    // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
+    bool upload(std::uint64_t deadline);
+
+    SDL_Texture* handle_ = nullptr;
     int width_;
     int height_;
+    int uploadedRows_ = 0;
+    bool released_ = false;
+    std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way
+    SDL_Surface* pixels_ = nullptr;                // decoded, being uploaded
     std::string path_;
+    std::uint64_t serial_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine
