@@ -44,14 +44,17 @@ std::vector<AtlasFrame> parseAtlasDescriptor(std::string_view text,
 
 namespace util {
 
-TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath) {
+TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
+                            ImageLoading loading) {
     const std::string descriptorFile = engine::assetPath(std::string(descriptorPath) + ".json");
     const auto text = engine::readFile(descriptorFile);
     if (!text) throw engine::AssetError(descriptorFile, "the file cannot be read");
     const auto frames = parseAtlasDescriptor(*text, descriptorFile);
 
     TexturePack pack;
-    pack.texture = engine::Texture::load(engine::assetPath(imagePath));
+    const std::string image = engine::assetPath(imagePath);
+    pack.texture = loading == ImageLoading::now ? engine::Texture::load(image)
+                                                : engine::Texture::loadInBackground(image);
     pack.deck = std::make_shared<engine::QuadDeck>(pack.texture, int(frames.size()));
     auto names = std::make_shared<FrameNames>();
     for (int i = 1; i <= int(frames.size()); ++i) {

@@ -1,14 +1,20 @@
 #pragma once
 // Texture sets: which atlases are in memory. The shared, stars and ships atlases are permanent;
-// the twenty others are swappable and loaded one set at a time (a battle adds its enemy atlases
-// to the combat set). Loading a set first releases every swappable atlas and clears the combat
-// code's sized flags; the loaded atlases are published in the globals of atlases.h.
+// the others are swappable and loaded one set at a time (a battle adds its enemy atlases to the
+// combat set). Loading a set first releases every swappable atlas and clears the sized flags of
+// the frames on swappable decks; the loaded atlases are published in the table of atlases.h.
+//
+// Images are decoded ahead of their use on worker threads: the permanent atlases' pixels while
+// the splash shows, the set that surely follows a set (non-combat, after any other) as soon as
+// that set is loaded, and any set a caller is about to load through prepareTextures. Every
+// load still completes within its call, so a screen dispatched after it finds its set whole.
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "atlases.h"
+#include "engine/Tasks.h"
 
 namespace textureUtil {
 
@@ -20,14 +26,16 @@ inline constexpr std::string_view TUTORIAL = "tutorial";
 inline constexpr std::string_view OUTRO = "outro";
 
 // Loads the permanent atlases and sizes "bannerBackground.png" to (-550, -35)-(550, 35) and
-// "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up.
+// "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up. Their
+// decks and maps are set when it returns; their pixels arrive in the background and are all
+// there once the next set is loaded.
 void loadPermTextures();
 
 // unloadAll, then the atlases of `type`; an id that is none of the six loads nothing.
 void loadTextures(std::string_view type);
 
-// Logs "*********** unloadAll", releases every swappable atlas and unsets its globals, clears
-// the 31 sized flags.
+// Logs "*********** unloadAll", releases every swappable atlas and unsets its row, clears the
+// sized flags.
 void unloadAll();
 
 // The loads of one set each, without the release (called by loadTextures).
@@ -38,7 +46,7 @@ void loadIntro();
 void loadTutorial();
 void loadOutro();
 
-// One enemy atlas each, loaded into its globals without releasing anything.
+// One enemy atlas each, loaded into its row without releasing anything.
 void loadLlaxon();
 void loadLlaxonDestroyer();
 void loadPirate();
@@ -47,20 +55,26 @@ void loadTakataka();
 void loadAntHive();
 void loadHumanDestroyer();
 
-// The star-system model's loader of the locations and planets atlases (it publishes them on
-// model::starMapLocations and sizes their frames); loadNonCombat calls it after the starMap
-// atlas. Registered by that module when it loads.
+// Loads the named atlas into its row of the table, replacing what it held.
+void loadAtlas(std::string_view name);
+
+// The atlases that loading `type` loads, in order (non-combat: locations and planets too).
+std::vector<std::string_view> atlasesOf(std::string_view type);
+
+// Starts decoding the images of `type` and of the `extra` atlases on worker threads.
+void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra = {});
+// Prefetches, then waits frame by frame until every one of those images is decoded, so that
+// the load that follows only uploads. Yields no frame when there is nothing to wait for.
+engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_view> extra = {});
+
+// The star-system model's loader of the locations and planets atlases (it loads them with
+// loadAtlas and sizes their frames); loadNonCombat calls it after the starMap atlas. Registered
+// by that module when it loads.
 void setStarMapLocationsLoader(std::function<void()> loader);
 
-// A swappable atlas: its name, descriptor path and the globals it is published in.
-struct SwappableAtlas {
-    std::string_view name;
-    std::string_view descriptorPath;  // the image is this path followed by ".png"
-    std::shared_ptr<engine::QuadDeck>* deck;
-    FrameNamesPtr* names;
-    std::shared_ptr<engine::Texture>* texture;
-};
-// Every swappable atlas, in the order unloadAll releases them.
-const std::vector<SwappableAtlas>& swappableAtlases();
+// A module that sizes frames on swappable decks once per deck registers how to forget those
+// sizes; unloadAll calls every registered one. A second registration of `owner` replaces its
+// first.
+void setSizedFlagsClearer(std::string_view owner, std::function<void()> clear);
 
 }  // namespace textureUtil

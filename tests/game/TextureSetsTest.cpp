@@ -31,10 +31,12 @@ protected:
 
     static std::vector<std::string> loadedAtlases() {
         std::vector<std::string> loaded;
-        for (const auto& atlas : textureUtil::swappableAtlases()) {
-            const bool deck = bool(*atlas.deck), names = bool(*atlas.names), tex = bool(*atlas.texture);
-            EXPECT_TRUE(deck == names && names == tex) << atlas.name << " is half published";
-            if (deck) loaded.emplace_back(atlas.name);
+        for (const AtlasEntry& entry : atlasCatalogue) {
+            if (entry.permanent) continue;
+            const LoadedAtlas& row = atlas(entry.name);
+            const bool deck = bool(row.deck), names = bool(row.names), tex = bool(row.texture);
+            EXPECT_TRUE(deck == names && names == tex) << entry.name << " is half published";
+            if (deck) loaded.emplace_back(entry.name);
         }
         return loaded;
     }
@@ -47,7 +49,9 @@ protected:
 
 TEST_F(TextureSets, UnloadAllReleasesTheSwappableAtlasesInItsOrder) {
     std::vector<std::string_view> order;
-    for (const auto& atlas : textureUtil::swappableAtlases()) order.push_back(atlas.name);
+    for (const AtlasEntry& entry : atlasCatalogue) {
+        if (!entry.permanent) order.push_back(entry.name);
+    }
     EXPECT_EQ(order, (std::vector<std::string_view>{
                          "splash", "crew", "characters", "starMap", "locations", "planets",
                          "particles", "weapons", "llaxonFighter", "llaxonDestroyer", "pirate",
@@ -71,8 +75,8 @@ TEST_F(TextureSets, EachSetLoadsItsAtlasesAndReleasesTheOthers) {
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<engine::Texture>> before;
-        for (const auto& atlas : textureUtil::swappableAtlases()) {
-            if (*atlas.texture) before.push_back(*atlas.texture);
+        for (const LoadedAtlas& row : atlases) {
+            if (row.texture) before.push_back(row.texture);
         }
         engine::LogCapture log;
         textureUtil::loadTextures(c.set);
