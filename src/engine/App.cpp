@@ -17,6 +17,10 @@
 
 #include <cstddef>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -100,6 +104,11 @@ App::App(const AppConfig& config) : config_(config) {
     const Uint32 systems = config.headless ? SDL_INIT_EVENTS | SDL_INIT_TIMER
                                            : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
     Platform& p = *platform_;
+#if defined(__GLIBC__)
+    // Decoded images go back to the system once uploaded: without a fixed threshold the C
+    // library raises it after the first large free and keeps later images in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (SDL_Init(systems) != 0) throw fail("SDL");
     p.sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
