@@ -49,9 +49,9 @@ void loadPermanent(std::string_view name) {
 
 }  // namespace
 
-void loadAtlas(std::string_view name) {
+void loadAtlas(std::string_view name, util::ImageLoading loading) {
     const AtlasEntry& row = entry(name);
-    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row));
+    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row), loading);
 }
 
 std::vector<std::string_view> atlasesOf(std::string_view type) {
@@ -137,7 +137,8 @@ void unloadAll() {
     engine::collectGarbage();
 }
 
-void loadStart() { loadAtlas("splash"); }
+// The first card fades in from dark: its pixels arrive in the background meanwhile.
+void loadStart() { loadAtlas("splash", util::ImageLoading::inBackground); }
 
 void loadNonCombat() {
     loadAtlas("crew");

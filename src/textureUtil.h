@@ -56,7 +56,7 @@ void loadAntHive();
 void loadHumanDestroyer();
 
 // Loads the named atlas into its row of the table, replacing what it held.
-void loadAtlas(std::string_view name);
+void loadAtlas(std::string_view name, util::ImageLoading loading = util::ImageLoading::now);
 
 // The atlases that loading `type` loads, in order (non-combat: locations and planets too).
 std::vector<std::string_view> atlasesOf(std::string_view type);

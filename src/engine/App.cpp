@@ -259,7 +259,7 @@ void App::run() {
 
 bool App::saveScreenshot(const std::string& path) {
     Platform& p = *platform_;
-    Texture::finishLoading();
+    Texture::loadAllForScreenshot();
     buildFrame();
     rasterise();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -57,6 +58,8 @@ Workers& workers() {
     static auto* pool = new Workers;
     return *pool;
 }
+
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t readBigEndian(const unsigned char* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
@@ -133,12 +136,24 @@ SDL_Surface* ImageDecode::take() {
     return surface;
 }
 
-ImageSize checkPng(const std::string& path) {
+ImageSize checkPng(const std::string& path, bool wholeFile) {
+    if (!wholeFile) {
+        // The signature and the header chunk: 33 bytes.
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (file == nullptr) throw AssetError(path, fileExists(path) ? "the file cannot be read" : "file not found");
+        unsigned char head[33] = {};
+        const std::size_t read = std::fread(head, 1, sizeof head, file);
+        std::fclose(file);
+        if (read < sizeof head || !std::equal(kSignature, kSignature + 8, head) ||
+            std::string_view(reinterpret_cast<const char*>(head + 12), 4) != "IHDR") {
+            throw AssetError(path, "not a PNG image");
+        }
+        return {int(readBigEndian(head + 16)), int(readBigEndian(head + 20))};
+    }
     const auto bytes = readFile(path);
     if (!bytes) throw AssetError(path, fileExists(path) ? "the file cannot be read" : "file not found");
     const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
     const std::size_t size = bytes->size();
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < 8 || !std::equal(kSignature, kSignature + 8, data)) {
         throw AssetError(path, "not a PNG image");
     }

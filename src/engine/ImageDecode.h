@@ -45,8 +45,9 @@ struct ImageSize {
     int height = 0;
 };
 
-// Reads a PNG file's chunk structure and checksums, without decoding it, and gives its size.
-// Throws AssetError naming the file when it is missing, is no PNG or is damaged.
-ImageSize checkPng(const std::string& path);
+// A PNG file's size from its header, without decoding it; with `wholeFile`, after checking
+// every chunk's length and checksum. Throws AssetError naming the file when it is missing, is
+// no PNG or is damaged.
+ImageSize checkPng(const std::string& path, bool wholeFile);
 
 }  // namespace engine::detail

@@ -81,7 +81,8 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path) {
     requireRenderer();
-    const detail::ImageSize size = detail::checkPng(path);
+    // Without a worker to decode it soon, the file is checked whole now.
+    const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
     auto texture = std::shared_ptr<Texture>(new Texture(size.width, size.height, path));
     if (!decodeOnDemand) {
         texture->decode_ = takePrefetch(path);
@@ -101,6 +102,10 @@ bool Texture::prefetchDone(const std::string& path) {
 }
 
 void Texture::finishLoading() {
+    if (!decodeOnDemand) loadAllForScreenshot();
+}
+
+void Texture::loadAllForScreenshot() {
     // A copy: a failed decode throws out of the loop.
     const std::vector<Texture*> textures = liveTextures();
     for (Texture* texture : textures) {

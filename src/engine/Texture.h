@@ -34,7 +34,8 @@ public:
     static void prefetch(const std::string& path);
     // True unless a prefetch of `path` is still decoding.
     static bool prefetchDone(const std::string& path);
-    // Waits for every texture loading in the background and uploads it now.
+    // Waits for every texture loading in the background and uploads it now (not in Apps that
+    // decode only for screenshots).
     static void finishLoading();
     // From `width` x `height` pixels, each 0xRRGGBBAA, rows from the top.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const std::uint32_t* rgba);
@@ -62,9 +63,10 @@ public:
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
     // Engine use: the frame loop uploads decoded pixels for about `seconds`.
     static void uploadDecoded(double seconds);
-    // Engine use: decode images only when finishLoading asks (headless Apps that draw only for
-    // screenshots).
+    // Engine use: decode images only for screenshots (headless Apps that draw only for them),
+    // and loads every texture not loaded yet, before a screenshot.
     static void decodeOnlyWhenNeeded(bool onDemand);
+    static void loadAllForScreenshot();
     // Engine use: the App releases every texture before its renderer goes.
     static void releaseAll();
 
