@@ -2,12 +2,13 @@
 // or headless: start-up to the first frame, the splash, the start screen (non-combat set), a
 // battle against the human destroyer (combat set and its pack), the victory and the non-combat
 // set after it, a tutorial cut scene (its set and the non-combat set after it). Prints, per
-// screen shown, the longest frame and the frame that entered it; the CPU the process spends on
+// screen shown, the longest frame, the frame that entered it and the mean; the CPU the process spends on
 // the start screen standing still; and the peak resident memory.
 //
 //   frame_bench            a window (DISPLAY must name an X server), real time
 //   frame_bench headless   no window, real time
-//   frame_bench scenario   headless with the tests' fixed step: how much faster than real time
+//   frame_bench scenario   headless with the tests' fixed step: how much faster than real time,
+//                          and the battle's first 60 s (its mean frame: logic and geometry)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -73,6 +74,7 @@ struct Segment {
     int frames = 0;
     double entryMs = 0;
     double longestMs = 0;
+    double totalMs = 0;
     long peakRssKb = 0;
 };
 
@@ -135,7 +137,8 @@ int main(int argc, char** argv) {
         if (screen == "prepareBattleScreen" && onScreen > 1) battle::currentBattle->doneLoadout = true;
         if (screen == "battleScreen" && battle::currentBattle->pcShip) {
             battle::currentBattle->pcShip->defense = 1000;
-            if (onScreen > 5) battle::currentBattle->complete = true;
+            // The first 60 s of the battle with the tests' step, 5 s in real time.
+            if (onScreen > (config.fixedStep ? 60 : 5)) battle::currentBattle->complete = true;
         }
         if (screen == "cutSceneScreen" && onScreen > 1) cutSceneScreen::entry()->sceneComplete = true;
 
@@ -150,6 +153,7 @@ int main(int argc, char** argv) {
         Segment& segment = segments.back();
         ++segment.frames;
         segment.longestMs = std::max(segment.longestMs, frameMs);
+        segment.totalMs += frameMs;
         if (frames % 10 == 0) segment.peakRssKb = std::max(segment.peakRssKb, kilobytes("VmRSS:"));
         if (!config.fixedStep && frameMs < 1000.0 / 60) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - frameMs));
@@ -159,10 +163,11 @@ int main(int argc, char** argv) {
 
     std::printf("frame_bench %s\n", mode.c_str());
     std::printf("first frame after start: %.1f ms\n", firstFrameMs);
-    std::printf("%-22s %7s %10s %11s %9s\n", "screen", "frames", "entry ms", "longest ms", "RSS MB");
+    std::printf("%-22s %7s %10s %11s %8s %7s\n", "screen", "frames", "entry ms", "longest ms",
+                "mean ms", "RSS MB");
     for (const Segment& s : segments) {
-        std::printf("%-22s %7d %10.1f %11.1f %9.0f\n", s.screen.c_str(), s.frames, s.entryMs,
-                    s.longestMs, s.peakRssKb / 1024.0);
+        std::printf("%-22s %7d %10.1f %11.1f %8.3f %7.0f\n", s.screen.c_str(), s.frames,
+                    s.entryMs, s.longestMs, s.totalMs / s.frames, s.peakRssKb / 1024.0);
     }
     std::printf("start screen standing still: %.1f%% of one core\n", idleCpuPercent);
     std::printf("peak RSS: %.0f MB\n", kilobytes("VmHWM:") / 1024.0);
