@@ -4,10 +4,11 @@
 // combat set). Loading a set first releases every swappable atlas and clears the sized flags of
 // the frames on swappable decks; the loaded atlases are published in the table of atlases.h.
 //
-// Images are decoded ahead of their use on worker threads: the permanent atlases' pixels while
-// the splash shows, the set that surely follows a set (non-combat, after any other) as soon as
-// that set is loaded, and any set a caller is about to load through prepareTextures. Every
-// load still completes within its call, so a screen dispatched after it finds its set whole.
+// Images are loaded ahead of their use, decoded on worker threads and uploaded a few rows a
+// frame: the permanent atlases and the splash while the splash shows, the non-combat set while
+// the splash, a cut scene, the victory or the defeat screen shows, and any set a caller is about
+// to load through prepareTextures. Every load still completes within its call, so a screen
+// dispatched after it finds its set whole.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -61,10 +62,10 @@ void loadAtlas(std::string_view name, util::ImageLoading loading = util::ImageLo
 // The atlases that loading `type` loads, in order (non-combat: locations and planets too).
 std::vector<std::string_view> atlasesOf(std::string_view type);
 
-// Starts decoding the images of `type` and of the `extra` atlases on worker threads.
+// Starts loading the images of `type` and of the `extra` atlases in the background.
 void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra = {});
-// Prefetches, then waits frame by frame until every one of those images is decoded, so that
-// the load that follows only uploads. Yields no frame when there is nothing to wait for.
+// Prefetches, then waits frame by frame until every one of those images is on the renderer, so
+// that the load that follows finds them ready. Yields no frame when there is nothing to wait for.
 engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_view> extra = {});
 
 // The star-system model's loader of the locations and planets atlases (it loads them with

@@ -106,9 +106,13 @@ void ImageDecode::run() {
     if (!fileExists(path_)) {
         error = "file not found";
     } else if (SDL_Surface* loaded = IMG_Load(path_.c_str())) {
-        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (converted == nullptr) error = SDL_GetError();
+        if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+            converted = loaded;
+        } else {
+            converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+            if (converted == nullptr) error = SDL_GetError();
+        }
     } else {
         error = IMG_GetError();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Engine use: PNG files to pixels. A small pool of worker threads decodes images into SDL
-// surfaces in the renderers' native 32-bit format, so that only the upload to a texture, which
-// needs the renderer, is left to the main thread.
+// surfaces of RGBA bytes (what a PNG with alpha decodes to, and what GL takes without
+// converting), so that only the upload to a texture, which needs the renderer, is left to the
+// main thread.
 #include <condition_variable>
 #include <memory>
 #include <mutex>

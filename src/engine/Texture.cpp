@@ -26,18 +26,10 @@ std::vector<Texture*>& liveTextures() {
     return *textures;
 }
 
-// Decodes started by prefetch, by path, until a load takes them.
-std::map<std::string, std::shared_ptr<detail::ImageDecode>>& prefetches() {
-    static auto* decodes = new std::map<std::string, std::shared_ptr<detail::ImageDecode>>;
-    return *decodes;
-}
-
-std::shared_ptr<detail::ImageDecode> takePrefetch(const std::string& path) {
-    const auto found = prefetches().find(path);
-    if (found == prefetches().end()) return nullptr;
-    auto decode = std::move(found->second);
-    prefetches().erase(found);
-    return decode;
+// Textures started by prefetch, by path, until a load takes them.
+std::map<std::string, std::shared_ptr<Texture>>& prefetches() {
+    static auto* textures = new std::map<std::string, std::shared_ptr<Texture>>;
+    return *textures;
 }
 
 bool decodeOnDemand = false;
@@ -70,9 +62,14 @@ void Texture::attach(SDL_Texture* handle) {
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
     requireRenderer();
     if (decodeOnDemand) return loadInBackground(path);
-    auto decode = takePrefetch(path);
-    if (!decode) decode = detail::ImageDecode::now(path);
-    SDL_Surface* pixels = decode->take();
+    if (const auto found = prefetches().find(path); found != prefetches().end()) {
+        auto texture = std::move(found->second);
+        prefetches().erase(found);
+        texture->prefetched_ = false;
+        texture->complete();
+        return texture;
+    }
+    SDL_Surface* pixels = detail::ImageDecode::now(path)->take();
     auto texture = std::shared_ptr<Texture>(new Texture(pixels->w, pixels->h, path));
     texture->pixels_ = pixels;
     texture->upload(std::numeric_limits<std::uint64_t>::max());
@@ -84,39 +81,44 @@ std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path) {
     // Without a worker to decode it soon, the file is checked whole now.
     const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
     auto texture = std::shared_ptr<Texture>(new Texture(size.width, size.height, path));
-    if (!decodeOnDemand) {
-        texture->decode_ = takePrefetch(path);
-        if (!texture->decode_) texture->decode_ = detail::ImageDecode::start(path);
-    }
+    if (!decodeOnDemand) texture->decode_ = detail::ImageDecode::start(path);
     return texture;
 }
 
 void Texture::prefetch(const std::string& path) {
     if (decodeOnDemand || prefetches().contains(path)) return;
-    prefetches().emplace(path, detail::ImageDecode::start(path));
+    auto texture = loadInBackground(path);
+    texture->prefetched_ = true;
+    prefetches().emplace(path, std::move(texture));
 }
 
 bool Texture::prefetchDone(const std::string& path) {
     const auto found = prefetches().find(path);
-    return found == prefetches().end() || found->second->done();
+    return found == prefetches().end() || found->second->isLoaded();
+}
+
+void Texture::complete() {
+    if (released_ || isLoaded()) return;
+    if (pixels_ == nullptr) {
+        if (!decode_) decode_ = detail::ImageDecode::now(path_);
+        pixels_ = decode_->take();
+        decode_.reset();
+    }
+    upload(std::numeric_limits<std::uint64_t>::max());
 }
 
 void Texture::finishLoading() {
-    if (!decodeOnDemand) loadAllForScreenshot();
+    if (decodeOnDemand) return;
+    // A copy: a failed decode throws out of the loop. Prefetched textures wait for their load.
+    const std::vector<Texture*> textures = liveTextures();
+    for (Texture* texture : textures) {
+        if (!texture->prefetched_) texture->complete();
+    }
 }
 
 void Texture::loadAllForScreenshot() {
-    // A copy: a failed decode throws out of the loop.
     const std::vector<Texture*> textures = liveTextures();
-    for (Texture* texture : textures) {
-        if (texture->released_ || texture->isLoaded()) continue;
-        if (texture->pixels_ == nullptr) {
-            if (!texture->decode_) texture->decode_ = detail::ImageDecode::now(texture->path_);
-            texture->pixels_ = texture->decode_->take();
-            texture->decode_.reset();
-        }
-        texture->upload(std::numeric_limits<std::uint64_t>::max());
-    }
+    for (Texture* texture : textures) texture->complete();
 }
 
 void Texture::uploadDecoded(double seconds) {
@@ -135,7 +137,7 @@ void Texture::uploadDecoded(double seconds) {
 
 bool Texture::upload(std::uint64_t deadline) {
     if (handle_ == nullptr) {
-        SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_ARGB8888,
+        SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_RGBA32,
                                                 SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (handle == nullptr) throw AssetError(path_, SDL_GetError());
         attach(handle);

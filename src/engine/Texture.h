@@ -29,10 +29,10 @@ public:
     // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
     // damaged file.
     static std::shared_ptr<Texture> loadInBackground(const std::string& path);
-    // Starts decoding `path` on a worker for a later load of the same path; a file already being
-    // prefetched is not decoded twice.
+    // Starts loading `path` in the background for a later load of the same path, which takes
+    // the texture so made; a file already being prefetched is not loaded twice.
     static void prefetch(const std::string& path);
-    // True unless a prefetch of `path` is still decoding.
+    // True unless a prefetch of `path` is still loading.
     static bool prefetchDone(const std::string& path);
     // Waits for every texture loading in the background and uploads it now (not in Apps that
     // decode only for screenshots).
@@ -75,12 +75,15 @@ private:
     void attach(SDL_Texture* handle);
     // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
     bool upload(std::uint64_t deadline);
+    // Decodes (or waits for the decode) and uploads the rest now.
+    void complete();
 
     SDL_Texture* handle_ = nullptr;
     int width_;
     int height_;
     int uploadedRows_ = 0;
     bool released_ = false;
+    bool prefetched_ = false;  // made ahead of a load that has not taken it yet
     std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way
     SDL_Surface* pixels_ = nullptr;                // decoded, being uploaded
     std::string path_;

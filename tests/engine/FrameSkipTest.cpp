@@ -30,9 +30,6 @@ using namespace enginetest;
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF,
-                        kWhite = 0xFFFFFFFF;
-
 class FrameSkip : public testing::Test {
 protected:
     FrameSkip() : app(headlessConfig()) {
