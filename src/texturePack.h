@@ -61,4 +61,7 @@ enum class ImageLoading { now, inBackground };
 TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
                             ImageLoading loading = ImageLoading::now);
 
+// Starts loading the pack's image in the background for a later loadTexturePack of it.
+void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath);
+
 }  // namespace util

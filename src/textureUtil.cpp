@@ -68,7 +68,7 @@ void prefetchTextures(std::string_view type, const std::vector<std::string_view>
     std::vector<std::string_view> names = atlasesOf(type);
     names.insert(names.end(), extra.begin(), extra.end());
     for (const std::string_view name : names) {
-        engine::Texture::prefetch(engine::assetPath(imagePath(entry(name))));
+        util::prefetchTexturePack(entry(name).descriptorPath, imagePath(entry(name)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -43,8 +44,14 @@ SDL_Renderer* requireRenderer() {
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::string path)
-    : width_(width), height_(height), path_(std::move(path)), serial_(nextSerial++) {
+Texture::Texture(int width, int height, std::string path, double usedHeight)
+    // One row more than the frames reach, so that filtering at their lower edges reads the
+    // image's own empty row as before.
+    : width_(width),
+      height_(height),
+      storedRows_(std::clamp(int(std::ceil(usedHeight * height)) + 1, 1, height)),
+      path_(std::move(path)),
+      serial_(nextSerial++) {
     liveTextures().push_back(this);
 }
 
@@ -59,9 +66,9 @@ void Texture::attach(SDL_Texture* handle) {
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path) {
+std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeight) {
     requireRenderer();
-    if (decodeOnDemand) return loadInBackground(path);
+    if (decodeOnDemand) return loadInBackground(path, usedHeight);
     if (const auto found = prefetches().find(path); found != prefetches().end()) {
         auto texture = std::move(found->second);
         prefetches().erase(found);
@@ -70,24 +77,25 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
         return texture;
     }
     SDL_Surface* pixels = detail::ImageDecode::now(path)->take();
-    auto texture = std::shared_ptr<Texture>(new Texture(pixels->w, pixels->h, path));
+    auto texture = std::shared_ptr<Texture>(new Texture(pixels->w, pixels->h, path, usedHeight));
     texture->pixels_ = pixels;
     texture->upload(std::numeric_limits<std::uint64_t>::max());
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path) {
+std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, double usedHeight) {
     requireRenderer();
     // Without a worker to decode it soon, the file is checked whole now.
     const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
-    auto texture = std::shared_ptr<Texture>(new Texture(size.width, size.height, path));
+    auto texture =
+        std::shared_ptr<Texture>(new Texture(size.width, size.height, path, usedHeight));
     if (!decodeOnDemand) texture->decode_ = detail::ImageDecode::start(path);
     return texture;
 }
 
-void Texture::prefetch(const std::string& path) {
+void Texture::prefetch(const std::string& path, double usedHeight) {
     if (decodeOnDemand || prefetches().contains(path)) return;
-    auto texture = loadInBackground(path);
+    auto texture = loadInBackground(path, usedHeight);
     texture->prefetched_ = true;
     prefetches().emplace(path, std::move(texture));
 }
@@ -138,22 +146,30 @@ void Texture::uploadDecoded(double seconds) {
 bool Texture::upload(std::uint64_t deadline) {
     if (handle_ == nullptr) {
         SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_RGBA32,
-                                                SDL_TEXTUREACCESS_STATIC, width_, height_);
+                                                SDL_TEXTUREACCESS_STATIC, width_, storedRows_);
         if (handle == nullptr) throw AssetError(path_, SDL_GetError());
         attach(handle);
     }
     const auto* rows = static_cast<const std::uint8_t*>(pixels_->pixels);
-    while (uploadedRows_ < height_) {
-        const int count = std::min(kRowsPerSlice, height_ - uploadedRows_);
+    while (uploadedRows_ < storedRows_) {
+        const int count = std::min(kRowsPerSlice, storedRows_ - uploadedRows_);
         const SDL_Rect area{0, uploadedRows_, width_, count};
         SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels_->pitch,
                           pixels_->pitch);
         uploadedRows_ += count;
-        if (uploadedRows_ < height_ && SDL_GetPerformanceCounter() >= deadline) return false;
+        if (uploadedRows_ < storedRows_ && SDL_GetPerformanceCounter() >= deadline) return false;
     }
     SDL_FreeSurface(pixels_);
     pixels_ = nullptr;
     ++version_;
+    // GL finishes an upload lazily, when the texture is first drawn: one invisible pixel now
+    // moves that work out of the frame that first shows the texture.
+    SDL_Renderer* renderer = requireRenderer();
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetTextureAlphaMod(handle_, 0);
+    SDL_RenderCopy(renderer, handle_, &pixel, &pixel);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureAlphaMod(handle_, 255);
     return true;
 }
 

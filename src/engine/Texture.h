@@ -24,14 +24,17 @@ class ImageDecode;
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Loaded when it returns (from a prefetched decode when there is one). Throws AssetError
-    // naming the file when it is missing or not an image.
-    static std::shared_ptr<Texture> load(const std::string& path);
+    // naming the file when it is missing or not an image. With `usedHeight` below 1, only that
+    // top part of the image is kept (an atlas whose frames end above its foot): less memory,
+    // while texture coordinates still span the whole image.
+    static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1);
     // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
     // damaged file.
-    static std::shared_ptr<Texture> loadInBackground(const std::string& path);
+    static std::shared_ptr<Texture> loadInBackground(const std::string& path,
+                                                     double usedHeight = 1);
     // Starts loading `path` in the background for a later load of the same path, which takes
     // the texture so made; a file already being prefetched is not loaded twice.
-    static void prefetch(const std::string& path);
+    static void prefetch(const std::string& path, double usedHeight = 1);
     // True unless a prefetch of `path` is still loading.
     static bool prefetchDone(const std::string& path);
     // Waits for every texture loading in the background and uploads it now (not in Apps that
@@ -48,9 +51,11 @@ public:
     void release();
     bool isReleased() const { return released_; }
     // Its pixels are on the renderer (never again once released).
-    bool isLoaded() const { return handle_ != nullptr && uploadedRows_ == height_; }
+    bool isLoaded() const { return handle_ != nullptr && uploadedRows_ == storedRows_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Engine use: what a texture coordinate's v becomes on the rows kept.
+    double vScale() const { return double(height_) / storedRows_; }
     const std::string& path() const { return path_; }
 
     // Engine use: the renderer's handle, null while not loaded.
@@ -71,7 +76,7 @@ public:
     static void releaseAll();
 
 private:
-    Texture(int width, int height, std::string path);
+    Texture(int width, int height, std::string path, double usedHeight = 1);
     void attach(SDL_Texture* handle);
     // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
     bool upload(std::uint64_t deadline);
@@ -81,6 +86,7 @@ private:
     SDL_Texture* handle_ = nullptr;
     int width_;
     int height_;
+    int storedRows_;
     int uploadedRows_ = 0;
     bool released_ = false;
     bool prefetched_ = false;  // made ahead of a load that has not taken it yet
