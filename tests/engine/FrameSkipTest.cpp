@@ -193,6 +193,33 @@ TEST(BackgroundTextures, ALoadTakesThePrefetchedPixelsAndFinishLoadingWaitsForTh
     renderList().clear();
 }
 
+TEST(BackgroundTextures, AnImageKeptToTheRowsItsFramesReachDrawsAsTheWholeImage) {
+    TempFolder folder;
+    App app(drawingConfig());
+    const std::string path = folder.file("half.png");
+    writeQuadrantPng(path, 64, kRed, kGreen, kBlue, kWhite);
+    auto texture = Texture::load(path, 0.5);  // the frames lie in the upper half
+    EXPECT_EQ(texture->height(), 64);
+    EXPECT_DOUBLE_EQ(texture->vScale(), 64.0 / 33) << "32 rows and one below them";
+
+    auto deck = std::make_shared<QuadDeck>(texture, 2);
+    deck->setUVQuad(1, {Vec2{0.5, 0}, Vec2{1, 0}, Vec2{1, 0.5}, Vec2{0.5, 0.5}});
+    deck->setRect(1, -512, 0, 512, 384);
+    deck->setUVQuad(2, {Vec2{0, 0}, Vec2{0.5, 0}, Vec2{0.5, 0.5}, Vec2{0, 0.5}});
+    deck->setRect(2, -512, -384, 512, 0);
+    auto layer = std::make_shared<Layer>(
+        std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768));
+    layer->insert(std::make_shared<Prop>(deck, 1));
+    layer->insert(std::make_shared<Prop>(deck, 2));
+    renderList().push(layer);
+    app.step();
+    ASSERT_TRUE(app.saveScreenshot(folder.file("frame.png")));
+    const Image frame = readPng(folder.file("frame.png"));
+    EXPECT_EQ(frame.at(512, 100), kGreen);
+    EXPECT_EQ(frame.at(512, 600), kRed);
+    renderList().clear();
+}
+
 TEST(BackgroundTextures, AMissingOrDamagedFileFailsAtTheCallNamingIt) {
     TempFolder folder;
     App app(headlessConfig());  // decoding only when a screenshot needs the pixels
