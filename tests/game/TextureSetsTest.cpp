@@ -2,6 +2,8 @@
 // and a prop left showing a frame of a released atlas.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "engine/Layer.h"
@@ -170,6 +172,44 @@ TEST_F(TextureSets, APropStillShowingAReleasedFrameDrawsNothingAndHarmsNothing) 
     app.step();
     EXPECT_LT(app.app().lastFrameDrawCalls(), drawnWithImage);
     engine::renderList().remove(layer);
+}
+
+}  // namespace
+
+namespace {
+
+// As in a window: images decoded on workers and uploaded by the frame loop.
+TEST(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenItsLoadReturns) {
+    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
+    engine::AppConfig config = engine::headlessConfig();
+    config.drawOnlyForScreenshots = false;
+    engine::App app(config);
+    screens::createEntries();
+    battleScreen::load();
+    textureUtil::setStarMapLocationsLoader({});
+    textureUtil::loadPermTextures();
+    textureUtil::loadTextures(textureUtil::START);
+
+    bool loaded = false;
+    const std::vector<std::string_view> pack{"humanDestroyer"};
+    auto enterBattle = [&]() -> engine::Task<> {
+        co_await textureUtil::prepareTextures(textureUtil::COMBAT, pack);
+        textureUtil::loadTextures(textureUtil::COMBAT);
+        textureUtil::loadHumanDestroyer();
+        loaded = true;
+    };
+    engine::spawn(enterBattle(), "enterBattle");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!loaded && std::chrono::steady_clock::now() < giveUp) app.step();
+    ASSERT_TRUE(loaded);
+    for (const std::string_view name : {"shared", "stars", "ships", "particles", "weapons",
+                                        "battleFields1", "battleFields2", "humanDestroyer"}) {
+        ASSERT_TRUE(atlas(name).deck) << name;
+        EXPECT_TRUE(atlas(name).deck->texture()->isLoaded()) << name;
+    }
+    EXPECT_FALSE(splashGfxQuads);
+    textureUtil::unloadAll();
+    engine::dropAllTasks();
 }
 
 }  // namespace
