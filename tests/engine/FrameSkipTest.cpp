@@ -148,6 +148,19 @@ AppConfig drawingConfig() {
     return config;
 }
 
+// A frame showing one prop per entry of `deck` in a full-window layer, as a screenshot.
+Image screenshotOf(App& app, const TempFolder& folder, const std::shared_ptr<QuadDeck>& deck) {
+    auto layer = std::make_shared<Layer>(
+        std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768));
+    for (int i = 1; i <= deck->size(); ++i) layer->insert(std::make_shared<Prop>(deck, i));
+    renderList().push(layer);
+    app.step();
+    const std::string path = folder.file("frame.png");
+    EXPECT_TRUE(app.saveScreenshot(path));
+    renderList().clear();
+    return readPng(path);
+}
+
 TEST(BackgroundTextures, APendingTextureDrawsNothingUntilTheFrameLoopHasUploadedIt) {
     TempFolder folder;
     App app(drawingConfig());
@@ -179,18 +192,11 @@ TEST(BackgroundTextures, ALoadTakesThePrefetchedPixelsAndFinishLoadingWaitsForTh
     Texture::finishLoading();
     EXPECT_TRUE(pending->isLoaded());
 
-    auto layer = std::make_shared<Layer>(
-        std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768));
     auto deck = std::make_shared<QuadDeck>(pending, 1);
     deck->setRect(1, -512, -384, 512, 384);
-    layer->insert(std::make_shared<Prop>(deck, 1));
-    renderList().push(layer);
-    app.step();
-    ASSERT_TRUE(app.saveScreenshot(folder.file("frame.png")));
-    const Image frame = readPng(folder.file("frame.png"));
+    const Image frame = screenshotOf(app, folder, deck);
     EXPECT_EQ(frame.at(100, 100), kWhite);
     EXPECT_EQ(frame.at(900, 700), kGreen);
-    renderList().clear();
 }
 
 TEST(BackgroundTextures, AnImageKeptToTheRowsItsFramesReachDrawsAsTheWholeImage) {
@@ -207,17 +213,9 @@ TEST(BackgroundTextures, AnImageKeptToTheRowsItsFramesReachDrawsAsTheWholeImage)
     deck->setRect(1, -512, 0, 512, 384);
     deck->setUVQuad(2, {Vec2{0, 0}, Vec2{0.5, 0}, Vec2{0.5, 0.5}, Vec2{0, 0.5}});
     deck->setRect(2, -512, -384, 512, 0);
-    auto layer = std::make_shared<Layer>(
-        std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768));
-    layer->insert(std::make_shared<Prop>(deck, 1));
-    layer->insert(std::make_shared<Prop>(deck, 2));
-    renderList().push(layer);
-    app.step();
-    ASSERT_TRUE(app.saveScreenshot(folder.file("frame.png")));
-    const Image frame = readPng(folder.file("frame.png"));
+    const Image frame = screenshotOf(app, folder, deck);
     EXPECT_EQ(frame.at(512, 100), kGreen);
     EXPECT_EQ(frame.at(512, 600), kRed);
-    renderList().clear();
 }
 
 TEST(BackgroundTextures, AMissingOrDamagedFileFailsAtTheCallNamingIt) {
