@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameFont.h"
+
 namespace assetgen::draw {
 
 Rgba hex(std::uint32_t rgb, double alpha) {
@@ -245,9 +247,10 @@ void sphereGradient(cairo_t* cr, double x, double y, double r, const Rgba& light
 
 void text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgba& c,
           bool centred, bool bold) {
+    cairo_font_face_t* face = gameFontFace();
+    if (face == nullptr) return;
     cairo_save(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, s.c_str(), &ext);
@@ -257,7 +260,15 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, co
     }
     setColor(cr, c);
     cairo_move_to(cr, x, y);
-    cairo_show_text(cr, s.c_str());
+    cairo_text_path(cr, s.c_str());
+    if (bold) {  // the font has one weight: bold letters are thickened by a stroke round them
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, size * 0.05);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
 }
 

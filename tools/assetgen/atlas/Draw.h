@@ -70,7 +70,7 @@ void horizontalGradient(cairo_t* cr, double x0, double x1, const Rgba& left, con
 // A radial source lit from the upper left, for rounded bodies.
 void sphereGradient(cairo_t* cr, double x, double y, double r, const Rgba& light, const Rgba& dark);
 
-// Toy-API text, centred on (x, y) when centred is true, else starting at x on baseline y.
+// Text in the game's font, centred on (x, y) when centred is true, else starting at x on baseline y.
 void text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgba& c,
           bool centred = true, bool bold = true);
 

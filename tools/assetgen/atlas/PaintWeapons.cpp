@@ -33,7 +33,7 @@ void torpedo(const FrameCanvas& c, const Rgba& colour, double phase, int spikes)
     cairo_t* cr = c.cr;
     const double w = c.width, h = c.height, cx = w / 2, cy = h * 0.4, r = std::min(w, h) * 0.2;
     ellipseGlow(cr, cx, h * 0.7, w * 0.22, h * 0.3, withAlpha(colour, 0.5));
-    glow(cr, cx, cy, std::min(w, h) * 0.5, withAlpha(colour, 0.7));
+    glow(cr, cx, cy, std::min(std::min(w, h) * 0.5, cy), withAlpha(colour, 0.7));
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, phase * 2 * M_PI / spikes);
