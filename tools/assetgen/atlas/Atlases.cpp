@@ -19,7 +19,7 @@ namespace {
 Painter painterFor(const std::string& atlas) {
     static const std::map<std::string, Painter> painters = {
         {"shared", paintInterface},     {"stars", paintSpace},
-        {"ships", paintShips},          {"splash", paintScenes},
+        {"ships", paintShips},          {"splash", paintSplash},
         {"crew", paintPortraits},       {"characters", paintPortraits},
         {"starMap", paintSpace},        {"locations", paintSpace},
         {"planets", paintSpace},        {"particles", paintWeapons},
