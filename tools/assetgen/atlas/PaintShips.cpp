@@ -661,7 +661,7 @@ void turret(cairo_t* cr, const Rgba& base, int barrels, double barrelLength, dou
 
 // The frame size of each ship's body frames, so that icons keep the body's proportions and every
 // kind is fitted at the size it is seen in battle.
-std::pair<int, int> bodySize(const std::string& kind) {
+const std::map<std::string, std::pair<int, int>>& bodySizes() {
     static const std::map<std::string, std::pair<int, int>> sizes = {
         {"pcShip", {199, 485}},
         {"llaxonFighter", {304, 572}},       {"llaxonDestroyer", {500, 529}},
@@ -669,7 +669,7 @@ std::pair<int, int> bodySize(const std::string& kind) {
         {"pirateDestroyer", {400, 649}},     {"takatakaFighter", {400, 161}},
         {"takatakaLargeFighter", {407, 230}}, {"antHive", {497, 500}},
         {"humanDestroyer", {650, 496}}};
-    return sizes.at(kind);
+    return sizes;
 }
 
 // The hull of the given kind in the unit box, at the given point of its loop.
@@ -719,15 +719,26 @@ double fitInBox(const std::string& kind, int w, int h) {
     return std::min(1.0, fit * 0.99);
 }
 
-// The fit of each kind at its own frame size, measured once; the same fit serves every size the
-// kind is drawn at, so icons and scenes show the same outline.
+// The fit of each kind, measured once at half its frame size (strokes keep their width in
+// pixels, so the half-size hull reaches a little further and the fit errs on the safe side); the
+// same fit serves every size the kind is drawn at, so icons and scenes show the same outline.
+// Kinds are measured side by side, each by the first thread that needs it.
 double fitOf(const std::string& kind) {
-    static std::mutex guard;
-    static std::map<std::string, double> fits;
-    std::lock_guard<std::mutex> lock(guard);
-    if (const auto known = fits.find(kind); known != fits.end()) return known->second;
-    const auto [w, h] = bodySize(kind);
-    return fits[kind] = fitInBox(kind, w, h);
+    struct Fit {
+        std::once_flag measured;
+        double scale = 1;
+    };
+    static std::map<std::string, Fit> fits = [] {
+        std::map<std::string, Fit> all;
+        for (const auto& entry : bodySizes()) all.try_emplace(entry.first);
+        return all;
+    }();
+    Fit& fit = fits.at(kind);
+    std::call_once(fit.measured, [&] {
+        const auto [w, h] = bodySizes().at(kind);
+        fit.scale = fitInBox(kind, (w + 1) / 2, (h + 1) / 2);
+    });
+    return fit.scale;
 }
 
 }  // namespace
@@ -756,7 +767,7 @@ void icon(const FrameCanvas& c, const std::string& kind) {
     cairo_set_line_width(cr, s * 0.02);
     setColor(cr, withAlpha(art::kAccent, 0.8));
     cairo_stroke(cr);
-    const auto [bw, bh] = bodySize(kind);
+    const auto [bw, bh] = bodySizes().at(kind);
     const double fit = s * 0.68 / std::max(bw, bh);
     cairo_save(cr);
     cairo_translate(cr, (s - bw * fit) / 2, (s - bh * fit) / 2);

@@ -14,7 +14,7 @@ namespace {
 // Black, with a soft light behind the emblem and the corners darkened.
 void cardBackground(const FrameCanvas& c, double lightX, double lightY, const Rgba& light) {
     cairo_t* cr = c.cr;
-    setColor(cr, hex(0x030306));
+    setColor(cr, hex(0x000000));
     cairo_paint(cr);
     glow(cr, lightX, lightY, c.height * 0.75, withAlpha(light, 0.22));
     cairo_pattern_t* vignette =
@@ -25,6 +25,25 @@ void cardBackground(const FrameCanvas& c, double lightX, double lightY, const Rg
     cairo_set_source(cr, vignette);
     cairo_paint(cr);
     cairo_pattern_destroy(vignette);
+}
+
+// The card's edges fade to the black the splash screen shows round it, so that no edge of the
+// card can be seen.
+void fadeEdges(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height, band = h * 0.07;
+    struct Side {
+        double x0, y0, x1, y1;
+    };
+    for (const Side& side : {Side{0, 0, band, 0}, Side{w, 0, w - band, 0}, Side{0, 0, 0, band},
+                             Side{0, h, 0, h - band}}) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(side.x0, side.y0, side.x1, side.y1);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+    }
 }
 
 // A thin rule that fades out at both ends.
@@ -86,11 +105,12 @@ void studioCard(const FrameCanvas& c) {
     cairo_translate(cr, cx, 190);
     kestrel(cr);
     cairo_restore(cr);
-    draw::text(cr, "KESTRANE", cx, 412, 84, hex(0xf0c878), true, true, 0.16);
-    rule(cr, cx - 300, cx - 110, 470, hex(0xd8a050, 0.9));
-    rule(cr, cx + 110, cx + 300, 470, hex(0xd8a050, 0.9));
-    draw::text(cr, "GAMES", cx, 470, 30, hex(0xf4e4c4), true, false, 0.55);
-    draw::text(cr, "PRESENTS", cx, 522, 19, hex(0x9a8a70), true, false, 0.5);
+    draw::text(cr, "KESTRANE", cx, 400, 84, hex(0xf0c878), true, true, 0.16);
+    rule(cr, cx - 300, cx - 110, 458, hex(0xd8a050, 0.9));
+    rule(cr, cx + 110, cx + 300, 458, hex(0xd8a050, 0.9));
+    draw::text(cr, "GAMES", cx, 458, 30, hex(0xf4e4c4), true, false, 0.55);
+    draw::text(cr, "PRESENTS", cx, 506, 19, hex(0x9a8a70), true, false, 0.5);
+    fadeEdges(c);
 }
 
 // The engine's emblem: a toothed wheel round a hexagonal core with three linked rings, a spark
@@ -174,6 +194,7 @@ void engineCard(const FrameCanvas& c) {
     draw::text(cr, "HAND-BUILT", textX, cy - 22, 66, hex(0xf0faff), true, true, 0.06);
     draw::text(cr, "ENGINE", textX, cy + 56, 66, art::kAccent, true, true, 0.3);
     rule(cr, textX - 200, textX + 200, cy + 112, withAlpha(art::kAccent, 0.8));
+    fadeEdges(c);
 }
 
 }  // namespace

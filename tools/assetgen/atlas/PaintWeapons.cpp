@@ -31,22 +31,22 @@ void beam(const FrameCanvas& c, const Rgba& colour, double phase, bool twin) {
 // A torpedo: a glowing warhead with spikes that turn and a short flare behind it.
 void torpedo(const FrameCanvas& c, const Rgba& colour, double phase, int spikes) {
     cairo_t* cr = c.cr;
-    const double w = c.width, h = c.height, cx = w / 2, cy = h * 0.4, r = std::min(w, h) * 0.2;
-    ellipseGlow(cr, cx, h * 0.7, w * 0.22, h * 0.3, withAlpha(colour, 0.5));
-    glow(cr, cx, cy, std::min(std::min(w, h) * 0.5, cy), withAlpha(colour, 0.7));
+    const double w = c.width, h = c.height, cx = w / 2, cy = h * 0.42, r = std::min(w, h) * 0.24;
+    ellipseGlow(cr, cx, h * 0.7, w * 0.22, h * 0.28, withAlpha(colour, 0.6));
+    glow(cr, cx, cy, std::min(std::min(w, h) * 0.5, cy), withAlpha(colour, 0.9));
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, phase * 2 * M_PI / spikes);
-    setColor(cr, withAlpha(mix(colour, hex(0xffffff), 0.5), 0.85));
+    setColor(cr, withAlpha(mix(colour, hex(0xffffff), 0.55), 0.95));
     for (int i = 0; i < spikes; ++i) {
         const double a = i * 2 * M_PI / spikes;
-        polygonPath(cr, {{std::cos(a - 0.25) * r, std::sin(a - 0.25) * r},
-                         {std::cos(a) * r * 2.3, std::sin(a) * r * 2.3},
-                         {std::cos(a + 0.25) * r, std::sin(a + 0.25) * r}});
+        polygonPath(cr, {{std::cos(a - 0.35) * r, std::sin(a - 0.35) * r},
+                         {std::cos(a) * r * 1.9, std::sin(a) * r * 1.9},
+                         {std::cos(a + 0.35) * r, std::sin(a + 0.35) * r}});
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    glow(cr, cx, cy, r * 1.3, hex(0xffffff));
+    glow(cr, cx, cy, r * 1.7, hex(0xffffff));
 }
 
 void venom(const FrameCanvas& c, double phase) {
