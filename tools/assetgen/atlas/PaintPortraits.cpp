@@ -148,13 +148,6 @@ void bust(cairo_t* cr, const Person& p) {
             polygonPath(cr, {{kCx - 34, 214}, {kCx, 296}, {kCx + 34, 214}, {kCx + 16, 212},
                              {kCx, 256}, {kCx - 16, 212}});
             fill(cr, dark);
-            if (p.dress == Clothes::Parka) {  // a thick fur trim round the hood
-                for (int i = 0; i < 26; ++i) {
-                    const double a = M_PI * (0.05 + 0.9 * i / 25.0);
-                    circle(cr, kCx + std::cos(a) * 72, 226 - std::sin(a) * 16, 11);
-                    fill(cr, mix(hex(0xe8e0d0), hex(0xb0a490), (i % 3) / 3.0));
-                }
-            }
             break;
         case Clothes::HighCollar:
             cairo_move_to(cr, kCx - 42, 236);
@@ -347,16 +340,20 @@ void hairFront(cairo_t* cr, const Person& p, const FaceGeometry& g) {
             hairCap(cr, g, temple + 30, g.cy - g.ry * 0.52, 7);
             hairFill(cr, c, top, temple + 30);
             break;
-        case Hair::Curls:
-            hairCap(cr, g, temple + 4, g.cy - g.ry * 0.5, 6);
+        case Hair::Curls:  // a full head of tight curls, two rows round the crown
+            hairCap(cr, g, temple + 4, g.cy - g.ry * 0.5, 8);
             hairFill(cr, c, top, temple);
-            for (int i = 0; i < 11; ++i) {
-                const double a = M_PI * (1.02 + 0.96 * i / 10.0);
-                const double x = kCx + std::cos(a) * (g.rx + 4), y = g.cy - 12 + std::sin(a) * (g.ry + 2);
-                circle(cr, x, y, 12);
-                sphereGradient(cr, x, y, 12, mix(c, hex(0xffffff), 0.3), scaled(c, 0.7));
-                cairo_fill(cr);
-            }
+            for (int row = 0; row < 2; ++row)
+                for (int i = 0; i < 15 - row * 4; ++i) {
+                    const double a = M_PI * (1.0 + (0.03 + row * 0.1) + (0.94 - row * 0.2) * i / (14.0 - row * 4));
+                    const double reach = row ? 0.78 : 1.02;
+                    const double x = kCx + std::cos(a) * (g.rx + 6) * reach;
+                    const double y = g.cy - 14 + std::sin(a) * (g.ry + 6) * reach;
+                    const double r = 11 + ((i * 7 + row * 3) % 4);
+                    circle(cr, x, y, r);
+                    sphereGradient(cr, x, y, r, mix(c, hex(0xffffff), 0.28), scaled(c, 0.6));
+                    cairo_fill(cr);
+                }
             break;
         case Hair::Bandana:
             cairo_move_to(cr, kCx - g.rx - 3, g.cy - 14);
@@ -543,24 +540,17 @@ void facialHair(cairo_t* cr, const Person& p, const FaceGeometry& g) {
             cairo_restore(cr);
             break;
         }
-        case Facial::Beard:
+        case Facial::Beard:  // the moustache follows the mouth, in moustache()
             cairo_move_to(cr, kCx - g.rx, g.cy + 8);
             cairo_curve_to(cr, kCx - g.rx, g.cy + g.ry * 1.1, kCx - 20, g.cy + g.ry * 1.35, kCx, g.cy + g.ry * 1.38);
             cairo_curve_to(cr, kCx + 20, g.cy + g.ry * 1.35, kCx + g.rx, g.cy + g.ry * 1.1, kCx + g.rx, g.cy + 8);
             cairo_line_to(cr, kCx + g.rx - 6, g.cy + 10);
-            cairo_curve_to(cr, kCx + g.rx - 8, y - 10, kCx + 26, y + 16, kCx, y + 14);
-            cairo_curve_to(cr, kCx - 26, y + 16, kCx - g.rx + 8, y - 10, kCx - g.rx + 6, g.cy + 10);
+            cairo_curve_to(cr, kCx + g.rx - 8, y - 10, kCx + 26, y + 18, kCx, y + 16);
+            cairo_curve_to(cr, kCx - 26, y + 18, kCx - g.rx + 8, y - 10, kCx - g.rx + 6, g.cy + 10);
             cairo_close_path(cr);
             hairFill(cr, c, g.cy, g.cy + g.ry * 1.38);
-            [[fallthrough]];
-        case Facial::Moustache:
-            cairo_move_to(cr, kCx, y - 9);
-            cairo_curve_to(cr, kCx + 12, y - 14, kCx + 22, y - 8, kCx + 24, y + 2);
-            cairo_curve_to(cr, kCx + 14, y - 4, kCx + 6, y - 4, kCx, y - 3);
-            cairo_curve_to(cr, kCx - 6, y - 4, kCx - 14, y - 4, kCx - 24, y + 2);
-            cairo_curve_to(cr, kCx - 22, y - 8, kCx - 12, y - 14, kCx, y - 9);
-            hairFill(cr, c, y - 14, y + 2);
             break;
+        case Facial::Moustache: break;
         case Facial::Goatee:
             cairo_move_to(cr, kCx - 12, y + 8);
             cairo_curve_to(cr, kCx - 12, y + 30, kCx + 12, y + 30, kCx + 12, y + 8);
@@ -569,6 +559,18 @@ void facialHair(cairo_t* cr, const Person& p, const FaceGeometry& g) {
             break;
         case Facial::None: break;
     }
+}
+
+// A moustache over the upper lip, for the bearded and the moustached.
+void moustache(cairo_t* cr, const Person& p, const FaceGeometry& g) {
+    if (p.facial != Facial::Beard && p.facial != Facial::Moustache) return;
+    const double y = g.mouthY - p.look.smile * 0.5;
+    cairo_move_to(cr, kCx, y - 9);
+    cairo_curve_to(cr, kCx + 12, y - 14, kCx + 22, y - 8, kCx + 24, y + 2);
+    cairo_curve_to(cr, kCx + 14, y - 4, kCx + 6, y - 4, kCx, y - 3);
+    cairo_curve_to(cr, kCx - 6, y - 4, kCx - 14, y - 4, kCx - 24, y + 2);
+    cairo_curve_to(cr, kCx - 22, y - 8, kCx - 12, y - 14, kCx, y - 9);
+    hairFill(cr, hairShade(p), y - 14, y + 2);
 }
 
 // Freckles, scars and the like, drawn on the skin under the features.
@@ -691,9 +693,20 @@ void human(cairo_t* cr, const Person& p) {
             ellipse(cr, kCx + s * (p.headW + 2), g.eyeY + 6, 4, 9);
             fill(cr, withAlpha(scaled(skin, 0.6), 0.6));
         }
+    if (p.dress == Clothes::Parka) {  // the hood up behind the head
+        ellipse(cr, kCx, g.cy + 6, g.rx + 26, g.ry + 24);
+        sphereGradient(cr, kCx, g.cy, g.ry + 30, hex(p.clothes), scaled(hex(p.clothes), 0.45));
+        cairo_fill(cr);
+    }
     headPath(cr, p, g);
     sphereGradient(cr, kCx, g.cy, p.headH * 1.05, mix(skin, hex(0xffffff), 0.2), scaled(skin, 0.62));
     cairo_fill(cr);
+    if (p.dress == Clothes::Parka)  // fur round the hood's opening, framing the face
+        for (int i = 0; i < 30; ++i) {
+            const double a = M_PI * (0.8 + 1.4 * i / 29.0);
+            circle(cr, kCx + std::cos(a) * (g.rx + 12), g.cy + 6 + std::sin(a) * (g.ry + 12), 10);
+            fill(cr, mix(hex(0xe8e0d0), hex(0xb0a490), (i % 3) / 3.0));
+        }
     if (p.alien) {  // the Malvar's heavy ridge of bone over the eyes and up the crown
         cairo_move_to(cr, kCx - g.rx * 0.9, g.browY + 2);
         cairo_curve_to(cr, kCx - 30, g.browY - 14, kCx + 30, g.browY - 14, kCx + g.rx * 0.9, g.browY + 2);
@@ -714,8 +727,9 @@ void human(cairo_t* cr, const Person& p) {
     eyes(cr, p, g);
     brows(cr, p, g);
     nose(cr, p, g);
-    mouth(cr, p, g);
     facialHair(cr, p, g);
+    mouth(cr, p, g);
+    moustache(cr, p, g);
     hairFront(cr, p, g);
     gear(cr, p, g);
     if (p.crown) {
@@ -757,18 +771,19 @@ void rodent(cairo_t* cr, const Rodent& r) {
     // furred cheeks and body from the neck up
     for (double s : {-1.0, 1.0}) {  // round ears, pink inside
         const double x = kCx + s * (r.soldier ? 56 : 62), y = r.soldier ? 70 : 66;
+        cairo_save(cr);
+        if (r.soldier) {  // a notch bitten out of each ear
+            cairo_rectangle(cr, 0, 0, 300, 300);
+            circle(cr, x + s * 18, y - 14, 7);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+        }
         circle(cr, x, y, r.soldier ? 26 : 34);
         sphereGradient(cr, x, y, 34, mix(fur, hex(0xffffff), 0.2), scaled(fur, 0.6));
         cairo_fill(cr);
         circle(cr, x, y + 2, r.soldier ? 15 : 22);
         fill(cr, hex(0xe8a0a8));
-        if (r.soldier) {  // a notch bitten out of one ear
-            circle(cr, x + s * 18, y - 14, 7);
-            cairo_save(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
+        cairo_restore(cr);
     }
     // the head: broad cheeks narrowing to a snout
     cairo_move_to(cr, kCx, 62);
@@ -1007,7 +1022,10 @@ void yepp(cairo_t* cr) {
     circle(cr, kCx, 132, 68);
     sphereGradient(cr, kCx, 132, 72, mix(shell, hex(0xffffff), 0.45), scaled(shell, 0.5));
     cairo_fill(cr);
-    ellipseGlow(cr, kCx - 26, 92, 24, 12, withAlpha(hex(0xffffff), 0.5));  // the shine of new chitin
+    cairo_move_to(cr, kCx - 62, 110);  // the seam of the head plate
+    cairo_curve_to(cr, kCx - 30, 96, kCx + 30, 96, kCx + 62, 110);
+    stroke(cr, withAlpha(scaled(shell, 0.55), 0.7), 2.5);
+    ellipseGlow(cr, kCx - 26, 86, 24, 12, withAlpha(hex(0xffffff), 0.5));  // the shine of new chitin
     for (double s : {-1.0, 1.0}) {
         circle(cr, kCx + s * 28, 124, 21);
         fill(cr, hex(0x1a0a04));
