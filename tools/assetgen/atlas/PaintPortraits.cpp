@@ -32,11 +32,10 @@ struct Expression {
 
 const Expression kWarm{.browTilt = -1, .browLift = 2, .lid = 0.2, .smile = 6, .mouthWidth = 1.1, .teeth = true};
 const Expression kFriendly{.browLift = 1, .lid = 0.15, .smile = 4};
-const Expression kGrim{.browTilt = 5, .browLift = -3, .lid = 0.35, .smile = -3, .mouthWidth = 0.9};
 const Expression kStern{.browTilt = 3, .browLift = -1, .lid = 0.25, .smile = -1.5, .mouthWidth = 0.85};
 const Expression kWorried{.browTilt = -5, .browLift = 3, .lid = 0.12, .smile = -2.5, .mouthWidth = 0.85};
 const Expression kGrief{.browTilt = -7, .browLift = 2, .lid = 0.45, .gaze = -1, .smile = -4.5, .mouthWidth = 0.8};
-const Expression kSly{.browTilt = 2, .browLift = 0, .lid = 0.4, .gaze = 2.5, .smile = 1, .smirk = 5};
+const Expression kHaughty{.browTilt = 2, .lid = 0.4, .gaze = 2.5, .smirk = 3};
 const Expression kSneer{.browTilt = 6, .browLift = -2, .lid = 0.3, .smile = -3, .smirk = 4, .teeth = true};
 const Expression kFierce{.browTilt = 4, .lid = 0.2, .smile = 1, .smirk = 4};
 const Expression kDutiful{.browTilt = 1.5, .lid = 0.15, .smile = -0.5, .mouthWidth = 0.85};
@@ -665,6 +664,16 @@ void gear(cairo_t* cr, const Person& p, const FaceGeometry& g) {
     }
 }
 
+// A golden crown whose band sits at y, a jewel of the given colour at its front.
+void crown(cairo_t* cr, double y, const Rgba& jewel) {
+    polygonPath(cr, {{kCx - 40, y}, {kCx - 36, y - 30}, {kCx - 20, y - 12}, {kCx, y - 38},
+                     {kCx + 20, y - 12}, {kCx + 36, y - 30}, {kCx + 40, y}});
+    verticalGradient(cr, y - 38, y, hex(0xf8e080), hex(0xa07a20));
+    cairo_fill(cr);
+    circle(cr, kCx, y - 10, 6);
+    fill(cr, jewel);
+}
+
 // Frank's Aider: a military computer riding on his shoulder, its lens watching.
 void aider(cairo_t* cr) {
     roundedRect(cr, 214, 214, 48, 34, 9);
@@ -732,15 +741,7 @@ void human(cairo_t* cr, const Person& p) {
     moustache(cr, p, g);
     hairFront(cr, p, g);
     gear(cr, p, g);
-    if (p.crown) {
-        const double y = g.cy - g.ry * 0.75;
-        polygonPath(cr, {{kCx - 40, y}, {kCx - 36, y - 30}, {kCx - 20, y - 12}, {kCx, y - 38},
-                         {kCx + 20, y - 12}, {kCx + 36, y - 30}, {kCx + 40, y}});
-        verticalGradient(cr, y - 38, y, hex(0xf8e080), hex(0xa07a20));
-        cairo_fill(cr);
-        circle(cr, kCx, y - 10, 6);
-        fill(cr, hex(0xd02040));
-    }
+    if (p.crown) crown(cr, g.cy - g.ry * 0.75, hex(0xd02040));
     if (p.aider) aider(cr);
     if (p.hologram) {  // the consultant is light: scan lines and a cyan sheen over everything
         cairo_save(cr);
@@ -756,6 +757,26 @@ void human(cairo_t* cr, const Person& p) {
 }
 
 // ------------------------------------------------------------------ other peoples
+
+// A curve of an outline: two control points and its end, x measured from the centre line.
+struct Curve {
+    Pt c1, c2, end;
+};
+
+// A closed outline symmetric about the centre line: from (kCx, top) down the right side along
+// the curves, which end on the centre line, and back up the left side as their mirror image.
+void symmetricOutline(cairo_t* cr, double top, std::initializer_list<Curve> rightSide) {
+    cairo_move_to(cr, kCx, top);
+    for (const Curve& c : rightSide)
+        cairo_curve_to(cr, kCx + c.c1.x, c.c1.y, kCx + c.c2.x, c.c2.y, kCx + c.end.x, c.end.y);
+    const std::vector<Curve> curves(rightSide);
+    for (std::size_t i = curves.size(); i-- > 0;) {
+        const Pt start = i == 0 ? Pt{0, top} : curves[i - 1].end;
+        cairo_curve_to(cr, kCx - curves[i].c2.x, curves[i].c2.y, kCx - curves[i].c1.x,
+                       curves[i].c1.y, kCx - start.x, start.y);
+    }
+    cairo_close_path(cr);
+}
 
 // The Takataka: a small furred people with round ears, whiskers and a twitching nose.
 struct Rodent {
@@ -786,11 +807,7 @@ void rodent(cairo_t* cr, const Rodent& r) {
         cairo_restore(cr);
     }
     // the head: broad cheeks narrowing to a snout
-    cairo_move_to(cr, kCx, 62);
-    cairo_curve_to(cr, kCx + 58, 60, kCx + 74, 130, kCx + 52, 172);
-    cairo_curve_to(cr, kCx + 36, 200, kCx + 14, 206, kCx, 206);
-    cairo_curve_to(cr, kCx - 14, 206, kCx - 36, 200, kCx - 52, 172);
-    cairo_curve_to(cr, kCx - 74, 130, kCx - 58, 60, kCx, 62);
+    symmetricOutline(cr, 62, {{{58, 60}, {74, 130}, {52, 172}}, {{36, 200}, {14, 206}, {0, 206}}});
     sphereGradient(cr, kCx, 130, 80, mix(fur, hex(0xffffff), 0.25), scaled(fur, 0.55));
     cairo_fill_preserve(cr);
     cairo_save(cr);
@@ -939,13 +956,7 @@ void llaxon(cairo_t* cr, std::uint32_t skinRgb, bool leader) {
         fill(cr, hex(0xf8f4e0));
     }
     if (leader) {
-        const double y = 70;
-        polygonPath(cr, {{kCx - 40, y}, {kCx - 36, y - 30}, {kCx - 20, y - 12}, {kCx, y - 38},
-                         {kCx + 20, y - 12}, {kCx + 36, y - 30}, {kCx + 40, y}});
-        verticalGradient(cr, y - 38, y, hex(0xf8e080), hex(0xa07a20));
-        cairo_fill(cr);
-        circle(cr, kCx, y - 10, 6);
-        fill(cr, hex(0x2080d0));
+        crown(cr, 70, hex(0x2080d0));
     } else {
         cairo_move_to(cr, kCx - 74, 120);
         cairo_curve_to(cr, kCx - 76, 40, kCx + 76, 40, kCx + 74, 120);
@@ -977,11 +988,8 @@ void ant(cairo_t* cr) {
             fill(cr, scaled(chitin, 0.9));
         }
     }
-    cairo_move_to(cr, kCx, 66);  // a heart-shaped head, narrow at the jaw
-    cairo_curve_to(cr, kCx + 40, 50, kCx + 78, 80, kCx + 64, 130);
-    cairo_curve_to(cr, kCx + 54, 164, kCx + 26, 192, kCx, 198);
-    cairo_curve_to(cr, kCx - 26, 192, kCx - 54, 164, kCx - 64, 130);
-    cairo_curve_to(cr, kCx - 78, 80, kCx - 40, 50, kCx, 66);
+    // a heart-shaped head, narrow at the jaw
+    symmetricOutline(cr, 66, {{{40, 50}, {78, 80}, {64, 130}}, {{54, 164}, {26, 192}, {0, 198}}});
     sphereGradient(cr, kCx, 120, 80, mix(chitin, hex(0xffffff), 0.35), scaled(chitin, 0.3));
     cairo_fill(cr);
     cairo_move_to(cr, kCx, 70);  // the seam between the head plates
@@ -1172,191 +1180,92 @@ void goat(cairo_t* cr) {
 
 // ------------------------------------------------------------------ the cast
 
-Person person(std::uint32_t skin, std::uint32_t hair, std::uint32_t clothes, std::uint32_t backdrop,
-              Hair style, const Expression& look) {
-    Person p{};
-    p.skin = skin;
-    p.hairColour = hair;
-    p.clothes = clothes;
-    p.backdrop = backdrop;
-    p.hair = style;
-    p.look = look;
-    return p;
-}
-
 const std::map<std::string, Person>& cast() {
     static const std::map<std::string, Person> table = [] {
         std::map<std::string, Person> t;
         // Charlie: the resistance's bomb-maker, blunt and quick to anger; a fighter's half grin.
-        Person charlie = person(0xf0c4a4, 0xc8401e, 0x2a5a8a, 0x10243a, Hair::Undercut, kFierce);
-        charlie.woman = true;
-        charlie.freckles = true;
-        charlie.scar = true;
-        charlie.headW = 50;
-        charlie.headH = 64;
-        charlie.jaw = 0.74;
-        charlie.chin = 0.28;
-        charlie.iris = 0x3a7a4a;
-        charlie.nose = Nose::Button;
-        charlie.dress = Clothes::Jacket;
-        charlie.build = 0.9;
-        t["charlie"] = charlie;
-        // Oleg: the captain's old friend and pilot, warm and hearty; a broad face and a short beard.
-        Person oleg = person(0xe8b890, 0x4a3220, 0x3a3a5a, 0x141a2a, Hair::Swept, kWarm);
-        oleg.headW = 58;
-        oleg.headH = 64;
-        oleg.jaw = 0.92;
-        oleg.chin = 0.42;
-        oleg.age = 0.4;
-        oleg.facial = Facial::Beard;
-        oleg.nose = Nose::Broad;
-        oleg.iris = 0x5a7a9a;
-        oleg.dress = Clothes::Jacket;
-        oleg.build = 1.1;
-        t["oleg"] = oleg;
+        t["charlie"] = {.skin = 0xf0c4a4, .hairColour = 0xc8401e, .clothes = 0x2a5a8a,
+                        .backdrop = 0x10243a, .hair = Hair::Undercut, .look = kFierce,
+                        .headW = 50, .headH = 64, .jaw = 0.74, .chin = 0.28, .iris = 0x3a7a4a,
+                        .nose = Nose::Button, .dress = Clothes::Jacket, .build = 0.9,
+                        .woman = true, .freckles = true, .scar = true};
+        // Oleg: the captain's old friend and pilot, warm and hearty; a broad face and a beard.
+        t["oleg"] = {.skin = 0xe8b890, .hairColour = 0x4a3220, .clothes = 0x3a3a5a,
+                     .backdrop = 0x141a2a, .hair = Hair::Swept, .look = kWarm, .headW = 58,
+                     .headH = 64, .jaw = 0.92, .chin = 0.42, .age = 0.4, .iris = 0x5a7a9a,
+                     .nose = Nose::Broad, .facial = Facial::Beard, .dress = Clothes::Jacket,
+                     .build = 1.1};
         // Clarence: changed by the radiation his people lived through; gentle, and never far
         // from his grief. With Francis he is wistful, without him bereft.
-        Person clarence = person(0xc8c0a0, 0x6a6a5a, 0x7a5a2a, 0x2a1e10, Hair::None, kSombre);
-        clarence.headW = 57;
-        clarence.headH = 72;
-        clarence.jaw = 0.7;
-        clarence.chin = 0.3;
-        clarence.age = 0.55;
-        clarence.eyeSize = 1.25;
-        clarence.iris = 0x8a6a2a;
-        clarence.nose = Nose::Hooked;
-        clarence.noseLength = 1.1;
-        clarence.blotches = true;
-        clarence.goggles = true;
-        clarence.dress = Clothes::Overalls;
-        clarence.build = 0.9;
-        t["clarenceWithGoat"] = clarence;
-        clarence.look = kGrief;
-        t["clarenceWithoutGoat"] = clarence;
+        t["clarenceWithGoat"] = {.skin = 0xc8c0a0, .hairColour = 0x6a6a5a, .clothes = 0x7a5a2a,
+                                 .backdrop = 0x2a1e10, .hair = Hair::None, .look = kSombre,
+                                 .headW = 57, .headH = 72, .jaw = 0.7, .chin = 0.3, .age = 0.55,
+                                 .eyeSize = 1.25, .iris = 0x8a6a2a, .nose = Nose::Hooked,
+                                 .noseLength = 1.1, .dress = Clothes::Overalls, .build = 0.9,
+                                 .goggles = true, .blotches = true};
+        t["clarenceWithoutGoat"] = t["clarenceWithGoat"];
+        t["clarenceWithoutGoat"].look = kGrief;
         // Frank: thirty years a marine, gruff and unshakeable; a square jaw and a grey crop.
-        Person frank = person(0xb07a58, 0x5a5048, 0x4a5a3a, 0x142014, Hair::Crew, kStern);
-        frank.headW = 58;
-        frank.headH = 66;
-        frank.jaw = 1.0;
-        frank.chin = 0.5;
-        frank.age = 0.75;
-        frank.iris = 0x3a2a1a;
-        frank.facial = Facial::Stubble;
-        frank.scar = true;
-        frank.aider = true;
-        frank.dress = Clothes::Shirt;
-        frank.build = 1.2;
-        t["frank"] = frank;
-        frank.dress = Clothes::Bare;
-        t["frankNude"] = frank;
+        t["frank"] = {.skin = 0xb07a58, .hairColour = 0x5a5048, .clothes = 0x4a5a3a,
+                      .backdrop = 0x142014, .hair = Hair::Crew, .look = kStern, .headW = 58,
+                      .headH = 66, .jaw = 1.0, .chin = 0.5, .age = 0.75, .iris = 0x3a2a1a,
+                      .facial = Facial::Stubble, .dress = Clothes::Shirt, .build = 1.2,
+                      .scar = true, .aider = true};
+        t["frankNude"] = t["frank"];
+        t["frankNude"].dress = Clothes::Bare;
         // The One World pilot: young, by the book, and not happy with his orders.
-        Person pilot = person(0xd8a888, 0x2a2010, 0x4a5a6a, 0x1a2028, Hair::None, kDutiful);
-        pilot.headW = 50;
-        pilot.headH = 66;
-        pilot.jaw = 0.82;
-        pilot.chin = 0.36;
-        pilot.age = 0.05;
-        pilot.iris = 0x4a6a8a;
-        pilot.helmet = true;
-        pilot.dress = Clothes::FlightSuit;
-        t["humanPilot"] = pilot;
+        t["humanPilot"] = {.skin = 0xd8a888, .hairColour = 0x2a2010, .clothes = 0x4a5a6a,
+                           .backdrop = 0x1a2028, .hair = Hair::None, .look = kDutiful,
+                           .headW = 50, .headH = 66, .jaw = 0.82, .chin = 0.36, .age = 0.05,
+                           .iris = 0x4a6a8a, .dress = Clothes::FlightSuit, .helmet = true};
         // The Magistrate: law and faith in one person; old, austere, weighing every word.
-        Person magistrate = person(0xe8c0a0, 0xd8d8d8, 0x5a1a2a, 0x2a0a10, Hair::None, kStern);
-        magistrate.woman = true;
-        magistrate.headW = 48;
-        magistrate.headH = 68;
-        magistrate.jaw = 0.66;
-        magistrate.chin = 0.26;
-        magistrate.age = 0.85;
-        magistrate.iris = 0x5a6a7a;
-        magistrate.nose = Nose::Hooked;
-        magistrate.headdress = true;
-        magistrate.dress = Clothes::Robe;
-        magistrate.build = 0.95;
-        t["magistrate"] = magistrate;
-        // The Malvar: a people of thinkers with a ridge of bone over the eyes; in the long winter
-        // muffled and sombre, in the returned sun at ease.
-        Person malvar = person(0x9aa8b8, 0, 0x5a3a20, 0x1a1a24, Hair::None, kSombre);
-        malvar.alien = true;
-        malvar.headW = 50;
-        malvar.headH = 74;
-        malvar.jaw = 0.6;
-        malvar.chin = 0.24;
-        malvar.age = 0.5;
-        malvar.eyeSize = 1.35;
-        malvar.iris = 0x2a5a6a;
-        malvar.nose = Nose::Slits;
-        malvar.dress = Clothes::Parka;
-        malvar.build = 1.05;
-        t["malvarWithCoat"] = malvar;
-        malvar.look = kContent;
-        malvar.clothes = 0xc8b070;
-        malvar.dress = Clothes::Tunic;
-        malvar.backdrop = 0x3a2a10;
-        t["malvarWithoutCoat"] = malvar;
+        t["magistrate"] = {.skin = 0xe8c0a0, .hairColour = 0xd8d8d8, .clothes = 0x5a1a2a,
+                           .backdrop = 0x2a0a10, .hair = Hair::None, .look = kStern,
+                           .headW = 48, .headH = 68, .jaw = 0.66, .chin = 0.26, .age = 0.85,
+                           .iris = 0x5a6a7a, .nose = Nose::Hooked, .dress = Clothes::Robe,
+                           .build = 0.95, .woman = true, .headdress = true};
+        // The Malvar: a people of thinkers with a ridge of bone over the eyes; in the long
+        // winter hooded and sombre, in the returned sun at ease.
+        t["malvarWithCoat"] = {.skin = 0x9aa8b8, .hairColour = 0, .clothes = 0x5a3a20,
+                               .backdrop = 0x1a1a24, .hair = Hair::None, .look = kSombre,
+                               .headW = 50, .headH = 74, .jaw = 0.6, .chin = 0.24, .age = 0.5,
+                               .eyeSize = 1.35, .iris = 0x2a5a6a, .nose = Nose::Slits,
+                               .dress = Clothes::Parka, .build = 1.05, .alien = true};
+        Person warm = t["malvarWithCoat"];
+        warm.look = kContent;
+        warm.clothes = 0xc8b070;
+        warm.dress = Clothes::Tunic;
+        warm.backdrop = 0x3a2a10;
+        t["malvarWithoutCoat"] = warm;
         // Mary: the station's head engineer, the only survivor; tired, relieved, kind.
-        Person mary = person(0x8a5a3a, 0x1a1210, 0x6a2a6a, 0x200a20, Hair::Curls, kFriendly);
-        mary.woman = true;
-        mary.headW = 52;
-        mary.headH = 64;
-        mary.jaw = 0.78;
-        mary.chin = 0.32;
-        mary.age = 0.4;
-        mary.iris = 0x3a2010;
-        mary.nose = Nose::Broad;
-        mary.dress = Clothes::Overalls;
-        mary.build = 0.9;
-        t["mary"] = mary;
+        t["mary"] = {.skin = 0x8a5a3a, .hairColour = 0x1a1210, .clothes = 0x6a2a6a,
+                     .backdrop = 0x200a20, .hair = Hair::Curls, .look = kFriendly, .headW = 52,
+                     .headH = 64, .jaw = 0.78, .chin = 0.32, .age = 0.4, .iris = 0x3a2010,
+                     .nose = Nose::Broad, .dress = Clothes::Overalls, .build = 0.9,
+                     .woman = true};
         // The pirate: "Names are for friends and for headstones." A sneer, a patch, a bandana.
-        Person pirate = person(0xc08a68, 0x1a1a1a, 0x7a2020, 0x200a0a, Hair::Bandana, kSneer);
-        pirate.headW = 56;
-        pirate.headH = 66;
-        pirate.jaw = 0.96;
-        pirate.chin = 0.4;
-        pirate.age = 0.45;
-        pirate.eyepatch = true;
-        pirate.facial = Facial::Beard;
-        pirate.nose = Nose::Hooked;
-        pirate.dress = Clothes::Jacket;
-        pirate.build = 1.15;
-        t["pirate"] = pirate;
+        t["pirate"] = {.skin = 0xc08a68, .hairColour = 0x1a1a1a, .clothes = 0x7a2020,
+                       .backdrop = 0x200a0a, .hair = Hair::Bandana, .look = kSneer,
+                       .headW = 56, .headH = 66, .jaw = 0.96, .chin = 0.4, .age = 0.45,
+                       .nose = Nose::Hooked, .facial = Facial::Beard, .dress = Clothes::Jacket,
+                       .build = 1.15, .eyepatch = true};
         // The pirate queen: proud and cold, a ruler who offers terms once.
-        Person queen = person(0xe0a888, 0x1a0a1a, 0x2a2a2a, 0x2a0a14, Hair::Long, kSly);
-        queen.look.smirk = 3;
-        queen.look.smile = 0;
-        queen.woman = true;
-        queen.crown = true;
-        queen.headW = 50;
-        queen.headH = 68;
-        queen.jaw = 0.7;
-        queen.chin = 0.26;
-        queen.age = 0.3;
-        queen.iris = 0x6a2a4a;
-        queen.dress = Clothes::Jacket;
-        t["pirateQueen"] = queen;
+        t["pirateQueen"] = {.skin = 0xe0a888, .hairColour = 0x1a0a1a, .clothes = 0x2a2a2a,
+                            .backdrop = 0x2a0a14, .hair = Hair::Long, .look = kHaughty,
+                            .headW = 50, .headH = 68, .jaw = 0.7, .chin = 0.26, .age = 0.3,
+                            .iris = 0x6a2a4a, .dress = Clothes::Jacket, .woman = true,
+                            .crown = true};
         // The Proctor: the colony's leader, a man worn thin by the years of the Ants in his head.
-        Person proctor = person(0xd8b098, 0x8a8278, 0x2a3a5a, 0x0a1428, Hair::Receding, kWorried);
-        proctor.headW = 52;
-        proctor.headH = 70;
-        proctor.jaw = 0.8;
-        proctor.chin = 0.34;
-        proctor.age = 0.65;
-        proctor.iris = 0x4a5a6a;
-        proctor.facial = Facial::Goatee;
-        proctor.dress = Clothes::HighCollar;
-        t["proctor"] = proctor;
+        t["proctor"] = {.skin = 0xd8b098, .hairColour = 0x8a8278, .clothes = 0x2a3a5a,
+                        .backdrop = 0x0a1428, .hair = Hair::Receding, .look = kWorried,
+                        .headW = 52, .headH = 70, .jaw = 0.8, .chin = 0.34, .age = 0.65,
+                        .iris = 0x4a5a6a, .facial = Facial::Goatee, .dress = Clothes::HighCollar};
         // The Syrma consultant: a hologram of a saleswoman, cheerful to the last photon.
-        Person consultant = person(0xa8e8f0, 0x3ab0d0, 0x2a6a8a, 0x06202a, Hair::Bun, kBeaming);
-        consultant.woman = true;
-        consultant.hologram = true;
-        consultant.headW = 50;
-        consultant.headH = 64;
-        consultant.jaw = 0.72;
-        consultant.chin = 0.28;
-        consultant.iris = 0x1a6a8a;
-        consultant.nose = Nose::Button;
-        consultant.dress = Clothes::Jacket;
-        t["syrmaConsultant"] = consultant;
+        t["syrmaConsultant"] = {.skin = 0xa8e8f0, .hairColour = 0x3ab0d0, .clothes = 0x2a6a8a,
+                                .backdrop = 0x06202a, .hair = Hair::Bun, .look = kBeaming,
+                                .headW = 50, .headH = 64, .jaw = 0.72, .chin = 0.28,
+                                .iris = 0x1a6a8a, .nose = Nose::Button, .dress = Clothes::Jacket,
+                                .woman = true, .hologram = true};
         return t;
     }();
     return table;
