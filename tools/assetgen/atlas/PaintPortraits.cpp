@@ -1091,9 +1091,10 @@ void ungiri(cairo_t* cr) {
 void livingPlanet(cairo_t* cr, bool daughter) {
     const double r = daughter ? 96 : 118, cy = 152;
     starField(cr, 300, 300, 90, daughter ? 17 : 23, false, 1.2);
-    glow(cr, kCx, cy, r * 1.2, withAlpha(hex(daughter ? 0xa0e0ff : 0x80b0ff), 0.45));
+    // the colours of the two worlds as the planet pictures show them
+    glow(cr, kCx, cy, r * 1.2, withAlpha(hex(daughter ? 0xc8e0c0 : 0xb0ffd0), 0.4));
     circle(cr, kCx, cy, r);
-    sphereGradient(cr, kCx, cy, r, hex(daughter ? 0x9ad89a : 0x7aa0c0), hex(daughter ? 0x1a4a3a : 0x10203a));
+    sphereGradient(cr, kCx, cy, r, hex(daughter ? 0xb8c8b0 : 0x8ac06a), hex(daughter ? 0x2a3428 : 0x0e2a16));
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -1101,7 +1102,7 @@ void livingPlanet(cairo_t* cr, bool daughter) {
     for (int i = 0; i < 9; ++i) {  // continents
         const double x = kCx + rng.range(-r, r) * 0.8, y = cy + rng.range(-r, r) * 0.8;
         ellipse(cr, x, y, rng.range(14, 40), rng.range(8, 22));
-        setColor(cr, withAlpha(hex(daughter ? 0xd8e8a0 : 0xb8a080), 0.35));
+        setColor(cr, withAlpha(hex(daughter ? 0x6a7a68 : 0x1a4a2a), 0.45));
         cairo_fill(cr);
     }
     const double s = r / 118;  // the face, shaped by the land
