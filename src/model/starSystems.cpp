@@ -231,8 +231,8 @@ StarMapLocation pollux() {
         .action1 = always("hailPolluxIV", "Hail");
     addPlanet(system, "polluxV", "Pollux V", "pollux5.png", 150, 230, 0,
               information("Gas Giant", "60,846 km", "2.52e26 kg",
-                          "Pollux V is a gas giant of the Pollux system, circled by a dozen "
-                          "small moons."));
+                          "Pollux V is a gas giant of the Pollux system, banded in rust and "
+                          "orange."));
     addPlanet(system, "polluxVI", "Pollux VI", "pollux6.png", 30, 360, 0,
               information("Desert", "1,542 km", "1.28e21 kg", consumedByTheUngiri));
     return system;
