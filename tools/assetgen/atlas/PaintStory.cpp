@@ -2,6 +2,9 @@
 // (one colony, drawn by one function in every still that shows it), the Ants' hive, the yacht
 // in its buried hangar, and the crew's scans of the empty colony.
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "atlas/Art.h"
 #include "atlas/Painters.h"
@@ -204,8 +207,7 @@ void colony(const FrameCanvas& c, ColonyState state, int cracked = -1) {
         cairo_fill(cr);
     }
     moonGround(cr, w, h, state, 7400 + static_cast<int>(state));
-    const bool burned = state == ColonyState::Broken || state == ColonyState::Deserted;
-    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, burned, night);
+    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, state == ColonyState::Broken, night);
     const DomeAt domes[] = {{60, kHorizon + 2, 20}, {140, kHorizon + 4, 26}, {480, kHorizon + 3, 24},
                             {640, kHorizon + 2, 18}, {130, 300, 62}, {330, 292, 48}, {560, 318, 74}};
     // hazy far row, then walkways and the near row
@@ -230,6 +232,45 @@ void colony(const FrameCanvas& c, ColonyState state, int cracked = -1) {
 void hive(cairo_t* cr, double x, double y, double size, double angle, double driveGlow) {
     glow(cr, x, y, size * 0.9, withAlpha(hex(0x8aff5a), driveGlow));
     shipAt(cr, "antHive", x, y, size, size, angle, 0.3);
+}
+
+// One of the Ants: an upright insect, furless and armoured, six limbs and feelers, in the
+// green light of its hive.
+void ant(cairo_t* cr, double x, double foot, double height, bool facingLeft) {
+    cairo_save(cr);
+    cairo_translate(cr, x, foot);
+    cairo_scale(cr, facingLeft ? -height / 100 : height / 100, height / 100);
+    const Rgba shell = hex(0x1a2a14), sheen = hex(0x6aa04a);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, shell);
+    for (const auto& [hip, knee, toe] : {std::tuple{Pt{-4, -40}, Pt{-18, -22}, Pt{-14, 0}},
+                                          std::tuple{Pt{4, -40}, Pt{16, -20}, Pt{12, 0}}}) {
+        cairo_move_to(cr, hip.x, hip.y);  // the two legs it walks on
+        cairo_line_to(cr, knee.x, knee.y);
+        cairo_line_to(cr, toe.x, toe.y);
+    }
+    for (double y : {-62.0, -52.0}) {  // four arms, two to a side
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 22, y + 8);
+        cairo_line_to(cr, 30, y - 4);
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, -18, y + 12);
+    }
+    cairo_move_to(cr, 6, -90);  // feelers
+    cairo_curve_to(cr, 14, -104, 22, -106, 28, -100);
+    cairo_move_to(cr, 2, -90);
+    cairo_curve_to(cr, 4, -106, 10, -112, 16, -110);
+    cairo_stroke(cr);
+    ellipse(cr, -6, -34, 12, 16);  // abdomen, thorax, head
+    ellipse(cr, 0, -60, 9, 14);
+    ellipse(cr, 4, -83, 9, 8);
+    verticalGradient(cr, -92, -20, sheen, shell);
+    cairo_fill(cr);
+    circle(cr, 9, -85, 2.5);  // a glowing eye
+    setColor(cr, hex(0xd8ff8a));
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 // The ship that left Earth: a long hull, a ring of habitat drums, the drive at the back.
@@ -330,26 +371,30 @@ void scene2(const FrameCanvas& c) {  // the colony at night, and the hive coming
     cairo_t* cr = c.cr;
     colony(c, ColonyState::Occupied);
     // green searchlights from the hives sweeping the domes
-    for (const auto& [x0, x1] : {std::pair{250.0, 120.0}, std::pair{430.0, 560.0}}) {
-        polygonPath(cr, {{x0 - 6, 70}, {x0 + 6, 70}, {x1 + 60, 320}, {x1 - 60, 320}});
-        verticalGradient(cr, 70, 320, withAlpha(hex(0x8aff5a), 0.28), withAlpha(hex(0x8aff5a), 0.04));
+    for (const auto& [x0, x1] : {std::pair{310.0, 150.0}, std::pair{372.0, 540.0}}) {
+        polygonPath(cr, {{x0 - 6, 80}, {x0 + 6, 80}, {x1 + 70, 400}, {x1 - 70, 400}});
+        verticalGradient(cr, 80, 400, withAlpha(hex(0x8aff5a), 0.3), withAlpha(hex(0x8aff5a), 0.06));
         cairo_fill(cr);
     }
     hive(cr, 340, 46, 150, 0.2, 0.35);
     hive(cr, 600, 28, 80, -0.3, 0.25);
     hive(cr, 90, 20, 60, 0.5, 0.2);
+    // the Ants themselves, marching on the domes out of the dark
+    const struct {
+        double x, foot, height;
+        bool left;
+    } ants[] = {{250, 352, 46, true}, {292, 370, 58, true}, {206, 388, 70, true},
+                {470, 348, 44, false}, {520, 376, 66, false}, {640, 396, 80, true}};
+    for (const auto& a : ants) ant(cr, a.x, a.foot, a.height, a.left);
 }
 
 void scene3(const FrameCanvas& c) {  // dawn over the domes; far away the hive rises and leaves
     cairo_t* cr = c.cr;
     colony(c, ColonyState::Dawn);
     // the hive, small and high, its drive trail leading up out of the sky
-    cairo_set_line_width(cr, 6);
-    horizontalGradient(cr, 200, 290, withAlpha(hex(0x8aff5a), 0.5), withAlpha(hex(0x8aff5a), 0));
-    cairo_move_to(cr, 240, 120);
-    cairo_curve_to(cr, 232, 160, 226, 200, 222, 232);
-    cairo_stroke(cr);
-    hive(cr, 244, 96, 56, 0.1, 0.3);
+    for (int i = 0; i < 9; ++i)  // the dust of its going, fading behind it
+        ellipseGlow(cr, 246 - i * 3, 124 + i * 12, 6 + i * 2.5, 8 + i, withAlpha(hex(0xb8e890), 0.3 - i * 0.03));
+    hive(cr, 248, 96, 56, 0.1, 0.3);
     // the resistance at the mouth of a tunnel, watching it go
     polygonPath(cr, {{20, 400}, {40, 352}, {150, 348}, {176, 400}});
     setColor(cr, hex(0x0e0c0a));
@@ -368,14 +413,18 @@ void scene4(const FrameCanvas& c) {  // a broken colony, and the yacht in its bu
     // smoke from the burned fields
     Rng rng(409);
     for (int i = 0; i < 8; ++i)
-        ellipseGlow(cr, 280 + rng.range(-40, 200), 200 - i * 18, 30 + i * 6, 16 + i * 4, withAlpha(hex(0x2a2622), 0.35));
+        ellipseGlow(cr, 330 + rng.range(-30, 90) + i * 6, 226 - i * 20, 24 + i * 7, 12 + i * 5,
+                    withAlpha(hex(0x1a1614), 0.6 - i * 0.04));
     // a stripped crawler by the fields: wheels and a bare frame
-    cairo_set_line_width(cr, 2.5);
-    setColor(cr, hex(0x2a2624));
-    polygonPath(cr, {{250, 262}, {320, 262}, {310, 240}, {262, 240}});
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x1e1a18));
+    polygonPath(cr, {{212, 318}, {292, 318}, {282, 290}, {226, 290}});
+    cairo_move_to(cr, 226, 290);
+    cairo_line_to(cr, 250, 262);
+    cairo_line_to(cr, 272, 276);
     cairo_stroke(cr);
-    for (double wx : {262.0, 308.0}) {
-        circle(cr, wx, 266, 8);
+    for (double wx : {224.0, 280.0}) {
+        circle(cr, wx, 322, 10);
         cairo_stroke(cr);
     }
     // the hangar dug out of the ground in the foreground, floodlit, the yacht under repair
@@ -386,6 +435,12 @@ void scene4(const FrameCanvas& c) {  // a broken colony, and the yacht in its bu
     setColor(cr, hex(0x5a5048));
     polygonPath(cr, {{120, 400}, {190, 318}, {520, 318}, {600, 400}});
     cairo_stroke(cr);
+    for (const auto& slab : {std::vector<Pt>{{96, 400}, {176, 314}, {200, 314}, {126, 400}},
+                             std::vector<Pt>{{596, 400}, {520, 314}, {544, 314}, {628, 400}}}) {
+        polygonPath(cr, slab);  // the hangar's doors, slid back into the soil
+        verticalGradient(cr, 314, 400, hex(0x6a665e), hex(0x2a2824));
+        cairo_fill(cr);
+    }
     for (double lx : {230.0, 480.0}) {  // floodlights on the rim
         polygonPath(cr, {{lx - 4, 318}, {lx + 4, 318}, {lx + 60 * (lx < 350 ? 1 : -1) + 30, 400}, {lx + 60 * (lx < 350 ? 1 : -1) - 30, 400}});
         verticalGradient(cr, 318, 400, withAlpha(hex(0xfff0c0), 0.45), withAlpha(hex(0xfff0c0), 0.05));
@@ -401,7 +456,9 @@ void scene5(const FrameCanvas& c) {  // the yacht leaves orbit over the colony f
     nebula(c.surface, 8005, hex(0x02030a), hex(0x1a2a5a), hex(0x2a1a4a), 0.7);
     art::planet(cr, "artemis1", 150, 120, 70);
     art::planet(cr, "artemis1-1", 560, 420, 210);
-    glow(cr, 560, 238, 30, withAlpha(hex(0xffe0a0), 0.5));  // the colony's lights on the limb
+    Rng rng(8501);
+    for (int i = 0; i < 9; ++i)  // the colony's domes catching the sun near the limb
+        glow(cr, 470 + rng.range(-30, 30), 292 + rng.range(-10, 14), 6, withAlpha(hex(0xffe8b0), 0.8));
     cairo_set_line_width(cr, 8);
     horizontalGradient(cr, 300, 470, withAlpha(art::kAccent, 0), withAlpha(art::kAccent, 0.5));
     cairo_move_to(cr, 470, 290);
