@@ -65,7 +65,7 @@ cutScenes::CutSceneDefinition introCutScene() {
             {.image = "introScene5.png",
              .captions = {"Somewhere out there, other ships of the fleet may have survived.",
                           "Find them. Find help. Find whatever will keep Artemis alive.",
-                          "Your first officer, Oleg, is waiting for you on the bridge.",
+                          "Your pilot, Oleg, is waiting for you on the bridge.",
                           "Good luck, Captain."}},
         },
         .fadeBetweenScenes = true};
