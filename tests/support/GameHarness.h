@@ -205,22 +205,8 @@ public:
     // As a mouse does: a press, a release or both with no move before them, where the pointer
     // was last put, on this screen or an earlier one. In touch mode the finger goes down or up
     // at that spot.
-    void pressHere() {
-        if (pointerMode()) {
-            engine::input().injectButton(true);
-            step();
-        } else {
-            pressAt(lastX_, lastY_);
-        }
-    }
-    void releaseHere() {
-        if (pointerMode()) {
-            engine::input().injectButton(false);
-            step();
-        } else {
-            releaseAt(lastX_, lastY_);
-        }
-    }
+    void pressHere() { buttonHere(true); }
+    void releaseHere() { buttonHere(false); }
     void tapHere() {
         pressHere();
         releaseHere();
@@ -247,6 +233,14 @@ public:
 private:
     static constexpr std::int64_t kFinger = 1;
     bool pointerMode() const { return options_.inputMode == engine::InputMode::Pointer; }
+    void buttonHere(bool down) {
+        if (!pointerMode()) {
+            down ? pressAt(lastX_, lastY_) : releaseAt(lastX_, lastY_);
+            return;
+        }
+        engine::input().injectButton(down);
+        step();
+    }
     void putAt(double x, double y) {
         lastX_ = x;
         lastY_ = y;
