@@ -53,6 +53,9 @@ long kilobytes(const char* field) {
     return 0;
 }
 
+// From now on VmHWM is the peak resident memory since this call.
+void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -147,6 +150,8 @@ int main(int argc, char** argv) {
         const double frameMs = msSince(frameStart);
         ++frames;
         if (frontController::currentScreen != segments.back().screen) {
+            segments.back().peakRssKb = kilobytes("VmHWM:");
+            resetPeakRss();
             segments.push_back({frontController::currentScreen, 0, frameMs, 0});
             screenSince = seconds();
         }
@@ -154,12 +159,12 @@ int main(int argc, char** argv) {
         ++segment.frames;
         segment.longestMs = std::max(segment.longestMs, frameMs);
         segment.totalMs += frameMs;
-        if (frames % 10 == 0) segment.peakRssKb = std::max(segment.peakRssKb, kilobytes("VmRSS:"));
         if (!config.fixedStep && frameMs < 1000.0 / 60) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - frameMs));
         }
     }
     const double tourWallSeconds = msSince(tourStarted) / 1000;
+    segments.back().peakRssKb = kilobytes("VmHWM:");
 
     std::printf("frame_bench %s\n", mode.c_str());
     std::printf("first frame after start: %.1f ms\n", firstFrameMs);
@@ -170,7 +175,9 @@ int main(int argc, char** argv) {
                     s.entryMs, s.longestMs, s.totalMs / s.frames, s.peakRssKb / 1024.0);
     }
     std::printf("start screen standing still: %.1f%% of one core\n", idleCpuPercent);
-    std::printf("peak RSS: %.0f MB\n", kilobytes("VmHWM:") / 1024.0);
+    long peakKb = 0;
+    for (const Segment& s : segments) peakKb = std::max(peakKb, s.peakRssKb);
+    std::printf("peak RSS: %.0f MB\n", peakKb / 1024.0);
     std::printf("played %.1f s of game time in %.1f s: %.1fx real time\n", seconds(),
                 tourWallSeconds, seconds() / tourWallSeconds);
     std::fflush(stdout);
