@@ -20,9 +20,10 @@ namespace engine::detail {
 // worker still decodes.
 class Workers {
 public:
-    // Decoded pixels waiting for their upload, beyond which no worker starts a decode (one
-    // always may, when nothing is held): a few frames' uploads.
-    static constexpr std::size_t kHeldBound = std::size_t(24) << 20;
+    // Pixels decoded or being decoded, beyond which no worker starts a decode (one always may,
+    // when nothing is held): two of the largest atlases, so that loading a set takes no longer
+    // than with a worker free for each image.
+    static constexpr std::size_t kHeldBound = std::size_t(40) << 20;
 
     Workers() {
         const unsigned cores = std::thread::hardware_concurrency();
