@@ -2,11 +2,12 @@
 // or headless: start-up to the first frame, the splash, the start screen (non-combat set), a
 // battle against the human destroyer (combat set and its pack), the victory and the non-combat
 // set after it, a tutorial cut scene (its set and the non-combat set after it). Prints, per
-// screen shown, the longest frame, the frame that entered it and the mean; the CPU the process spends on
-// the start screen standing still; and the peak resident memory.
+// screen shown, the longest frame, the frame that entered it, the mean and the peak resident
+// memory; the CPU the process spends on the start screen standing still; and the overall peak.
 //
 //   frame_bench            a window (DISPLAY must name an X server), real time
 //   frame_bench headless   no window, real time
+//   frame_bench start      a window, only up to the first frame (for many samples of it)
 //   frame_bench scenario   headless with the tests' fixed step: how much faster than real time,
 //                          and the battle's first 60 s (its mean frame: logic and geometry)
 #include <sys/resource.h>
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     const auto started = Clock::now();
     const std::string mode = argc > 1 ? argv[1] : "window";
     engine::AppConfig config;
-    if (mode != "window") {
+    if (mode != "window" && mode != "start") {
         config = engine::headlessConfig();
         config.fixedStep = mode == "scenario";
     }
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
     varnholt::startUp({}, [] { model::encounter::registerScript("benchTour", tour); });
     app.step();
     const double firstFrameMs = msSince(started);
+    if (mode == "start") {
+        std::printf("first frame after start: %.1f ms\n", firstFrameMs);
+        std::fflush(stdout);
+        engine::endProcess(0);
+    }
 
     std::vector<Segment> segments{{frontController::currentScreen, 1, firstFrameMs, firstFrameMs}};
     // Seconds on the frame clock, so that the fixed step plays the same tour.
