@@ -1,5 +1,6 @@
 #include "model/cutScenes.h"
 
+#include <map>
 #include <tuple>
 
 #include "atlases.h"
@@ -50,6 +51,11 @@ engine::Task<> play(CutSceneDefinition definition) {
     complete = true;
 }
 
+std::map<std::string, CutSceneDefinition, std::less<>>& definitions() {
+    static std::map<std::string, CutSceneDefinition, std::less<>> byId;
+    return byId;
+}
+
 }  // namespace
 
 engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::string cutScene) {
@@ -63,10 +69,16 @@ engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::str
 
 void registerDefinition(CutSceneDefinition definition) {
     std::string id = definition.id;
+    definitions().insert_or_assign(id, definition);
     cutScenes.add(id, [id, definition = std::move(definition)] {
         complete = false;
         engine::spawn(play(definition), "cutScene " + id);
     });
+}
+
+const CutSceneDefinition* definition(std::string_view id) {
+    const auto found = definitions().find(id);
+    return found == definitions().end() ? nullptr : &found->second;
 }
 
 }  // namespace model::cutScenes

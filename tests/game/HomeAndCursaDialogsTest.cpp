@@ -48,7 +48,7 @@ protected:
         model::dialog::registerCursaDialogs();
         model::encounter::triggeredEncounters.clear();
         for (const char* launcher : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
-            model::encounter::triggeredEncounters.add(launcher, [] {});
+            model::encounter::triggeredEncounters.replace(launcher, [] {});
         testing_support::seedNewGame();
     }
     void TearDown() override {
@@ -246,7 +246,7 @@ TEST_F(HomeAndCursaDialogs, OptionsWriteTheirFlagsAndRevealsTheMomentTheyAreChos
     // The tutorial options start their launchers.
     Names launched;
     for (const char* id : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
-        model::encounter::triggeredEncounters.add(id, [&launched, id] { launched.push_back(id); });
+        model::encounter::triggeredEncounters.replace(id, [&launched, id] { launched.push_back(id); });
     for (const char* talk : {"olegDefault", "charlieDefault"}) {
         auto dialog = model::dialog::build(talk);
         choose(*dialog, {"tutorial"});

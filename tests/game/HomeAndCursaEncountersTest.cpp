@@ -173,7 +173,7 @@ protected:
         registerCursaEncounters();
         for (const char* id : {"clarenceRepairsShip", "scanArtemis", "artemisDeserted", "shipTrail",
                                "combatTutorial", "howToNavigate"}) {
-            model::cutScenes::cutScenes.add(id, [id = std::string(id)] {
+            model::cutScenes::cutScenes.replace(id, [id = std::string(id)] {
                 note("cutScene:" + id + " over " + frontController::currentScreen);
                 model::cutScenes::complete = true;
             });

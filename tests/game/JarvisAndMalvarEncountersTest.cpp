@@ -67,7 +67,7 @@ protected:
         // Each cut scene notes itself, then plays as registered.
         for (const std::string& id : storycontent::JARVIS_AND_MALVAR_CUT_SCENES) {
             const cutScenes::CutScene play = *cutScenes::cutScenes.find(id);
-            cutScenes::cutScenes.add(id, [this, id, play] {
+            cutScenes::cutScenes.replace(id, [this, id, play] {
                 note("cutScene " + id);
                 play();
             });

@@ -455,7 +455,7 @@ protected:
             [this](Fleet fleet) -> engine::Task<bool> { return fight(std::move(fleet)); });
         for (const std::string& id : CUT_SCENES) {
             const model::cutScenes::CutScene original = *model::cutScenes::cutScenes.find(id);
-            model::cutScenes::cutScenes.add(id, [this, id, original] {
+            model::cutScenes::cutScenes.replace(id, [this, id, original] {
                 run_.cutScenes.push_back(id);
                 run_.atCutScene.push_back(gameState);
                 original();

@@ -31,9 +31,9 @@ engine::Task<void> startGame() {
 // then the flag; the start game waits for the flag, loads the non-combat set and shows the start
 // screen.
 void registerStartUpEncounters() {
-    model::encounter::triggeredEncounters.add("splashScreen",
+    model::encounter::triggeredEncounters.replace("splashScreen",
                                               [] { engine::spawn(splashCards(), "splashScreen"); });
-    model::encounter::triggeredEncounters.add("startGame",
+    model::encounter::triggeredEncounters.replace("startGame",
                                               [] { engine::spawn(startGame(), "startGame"); });
 }
 

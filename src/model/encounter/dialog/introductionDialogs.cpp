@@ -19,6 +19,7 @@ DialogDefinition olegIntro() {
                    "patched together with whatever the colony could spare. The crew is "
                    "aboard, the reactor is warm, and we're holding in orbit over Artemis.",
         .terminalOptions = {"bye"},
+        .completesElsewhere = true,
         .options = {
             {.name = "helpWithInterface",
              .question = "It's been a long time since I stood on a bridge, Oleg.",
