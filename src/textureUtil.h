@@ -1,6 +1,6 @@
 #pragma once
 // Texture sets: which atlases are in memory. The shared, stars and ships atlases are permanent;
-// the twenty others are swappable and loaded one set at a time (a battle adds its enemy atlases
+// the others are swappable and loaded one set at a time (a battle adds its enemy atlases
 // to the combat set). Loading a set first releases every swappable atlas and clears the combat
 // code's sized flags; the loaded atlases are published in the globals of atlases.h.
 #include <functional>
@@ -27,7 +27,7 @@ void loadPermTextures();
 void loadTextures(std::string_view type);
 
 // Logs "*********** unloadAll", releases every swappable atlas and unsets its globals, clears
-// the 31 sized flags.
+// the sized flags.
 void unloadAll();
 
 // The loads of one set each, without the release (called by loadTextures).

@@ -135,7 +135,7 @@ const ShipFamily humanDestroyerGunTurretFamily{
     HUMAN_DESTROYER_GUN_TURRET_WIDTH, HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
     &humanDestroyerGunTurretShipPropSized, ""};
 
-// The 37 ids of the catalogue with their families.
+// Every id of the catalogue with its family.
 const std::pair<std::string_view, const ShipFamily*> families[] = {
     {PC_SHIP, &pcShipFamily},
     {LLAXON_FIGHTER, &llaxonFighterFamily},

@@ -20,7 +20,7 @@ class QuadDeck;
 
 namespace ships {
 
-// Ship type ids. The nine enemy types are the ids encounters pass to startABattle; turret ids
+// Ship type ids. The enemy types are the ids encounters pass to startABattle; turret ids
 // are added by their parent.
 inline constexpr std::string_view PC_SHIP = "pcShip";
 inline constexpr std::string_view LLAXON_FIGHTER = "llaxonFighter";

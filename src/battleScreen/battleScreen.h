@@ -74,7 +74,7 @@ struct BattleScreen : Screen {
     util::ArrayList<distanceEmitters::ExhaustEmitter> exhaustEmitters;
     // The player's ship's emitter.
     distanceEmitters::ExhaustEmitter pcExhaustEmitter;
-    // The 24 dust tiles, columns outer, rows inner.
+    // The dust tiles, columns outer, rows inner.
     util::ArrayList<std::shared_ptr<engine::Prop>> dust;
     std::shared_ptr<engine::AnimationCurve> pcShipCurve;
     std::shared_ptr<engine::Animation> pcShipAnim;
