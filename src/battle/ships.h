@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "texturePack.h"
 
@@ -169,8 +170,8 @@ extern bool humanDestroyerRearWeaponPropSized;
 extern bool shockwavesSized;
 extern bool explodePropsSized;
 
-// Every sized flag above.
-const std::array<bool*, 30>& sizedFlags();
+// Every sized flag above: the ship families' flags, then the shot and effect flags.
+const std::vector<bool*>& sizedFlags();
 
 // The sprites of a ship family: the enemy pack holding its frames, the body frame(s), its size
 // pair, the flag guarding its frames, and the icon of an enemy type. The pack is named by the

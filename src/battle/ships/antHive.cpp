@@ -9,7 +9,6 @@ namespace ships {
 namespace {
 
 constexpr EnemyStats stats{
-    .width = ANT_HIVE_WIDTH, .height = ANT_HIVE_HEIGHT,
     .startingRadiusMin = 2000, .startingRadiusMax = 3000,
     .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
     .rotateSpeed = 0.03,

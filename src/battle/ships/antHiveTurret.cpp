@@ -14,7 +14,6 @@ util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
 namespace {
 
 constexpr EnemyStats stats{
-    .width = ANT_HIVE_TURRET_WIDTH, .height = ANT_HIVE_TURRET_HEIGHT,
     .startingRadiusMin = 2000, .startingRadiusMax = 3000,
     .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
     .rotateSpeed = 0.4,

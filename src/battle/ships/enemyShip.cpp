@@ -9,8 +9,10 @@
 namespace ships {
 
 void buildEnemy(Ship& ship, std::string_view id, const EnemyStats& stats) {
-    ship.width = stats.width;
-    ship.height = stats.height;
+    if (const ShipFamily* family = shipFamily(id)) {
+        ship.width = family->width;
+        ship.height = family->height;
+    }
     ship.functionName = std::string(id);
     setUpEnemyProps(ship);
     ship.startingRadiusMin = stats.startingRadiusMin;

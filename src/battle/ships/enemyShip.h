@@ -10,11 +10,9 @@ namespace ships {
 
 struct Ship;
 
-// The numbers of an enemy type or turret kind. The speeds are a base plus a whole number drawn
-// from -spread to spread when the ship is built.
+// The numbers of an enemy type or turret kind (its size is its family's). The speeds are a base
+// plus a whole number drawn from -spread to spread when the ship is built.
 struct EnemyStats {
-    double width;
-    double height;
     double startingRadiusMin;
     double startingRadiusMax;
     double forwardSpeed;
@@ -30,7 +28,15 @@ struct EnemyStats {
     double attackModifier;
 };
 
-// Fills the ship in the type constructors' order: size, functionName (the id), its props (the
+// The numbers the destroyers share.
+inline constexpr EnemyStats DESTROYER_STATS{
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.4,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
+
+// Fills the ship in the type constructors' order: size (the family's), functionName (the id), its props (the
 // shield-hit prop hidden), the starting ring, the speeds (forward first) and turn rate, full hull
 // and full shields, defense and attack modifier.
 void buildEnemy(Ship& ship, std::string_view id, const EnemyStats& stats);

@@ -7,7 +7,6 @@ namespace ships {
 namespace {
 
 constexpr EnemyStats stats{
-    .width = HUMAN_DESTROYER_REAR_TURRET_WIDTH, .height = HUMAN_DESTROYER_REAR_TURRET_HEIGHT,
     .startingRadiusMin = 2000, .startingRadiusMax = 3000,
     .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
     .rotateSpeed = 0.3,

@@ -16,7 +16,6 @@ namespace ships {
 namespace {
 
 constexpr EnemyStats stats{
-    .width = LLAXON_FIGHTER_WIDTH, .height = LLAXON_FIGHTER_HEIGHT,
     .startingRadiusMin = 2000, .startingRadiusMax = 3000,
     .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 200, .strafeSpeedSpread = 50,
     .rotateSpeed = 3,

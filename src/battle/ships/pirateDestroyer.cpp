@@ -9,7 +9,6 @@ namespace ships {
 namespace {
 
 constexpr EnemyStats stats{
-    .width = PIRATE_DESTROYER_WIDTH, .height = PIRATE_DESTROYER_HEIGHT,
     .startingRadiusMin = 10000, .startingRadiusMax = 11000,
     .forwardSpeed = 400, .forwardSpeedSpread = 0, .strafeSpeed = 400, .strafeSpeedSpread = 0,
     .rotateSpeed = 0.3,
