@@ -9,6 +9,7 @@
 // stretched.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -133,6 +134,24 @@ struct Weapon {
     double damageMax() const { return rateOfFire * damagePerSecondMax; }
 };
 
+// The numbers of an enemy type or turret kind (its size is its family's). The speeds are a base
+// plus a whole number drawn from -spread to spread when the ship is built.
+struct EnemyStats {
+    double startingRadiusMin;
+    double startingRadiusMax;
+    double forwardSpeed;
+    int forwardSpeedSpread;
+    double strafeSpeed;
+    int strafeSpeedSpread;
+    double rotateSpeed;  // radians per second
+    double hitPoints;
+    double shieldPoints;
+    double shieldDamageReduction;
+    double shieldRegen;  // points per second
+    double defense;
+    double attackModifier;
+};
+
 // Sized flags: true once the frames a flag names have their display size on the current deck.
 // Every texture-set change clears them, since a reloaded deck comes back with the atlas's own
 // rectangles.
@@ -189,6 +208,20 @@ struct ShipFamily {
 
     double maxSize() const { return width > height ? width : height; }
 };
+
+// One row of the ship catalogue: the ids of a ship type or turret kind, its family, and for
+// enemies their numbers and weapon (none for parents, whose turrets fire).
+struct ShipTypeRow {
+    std::vector<std::string_view> ids;
+    ShipFamily family;
+    std::optional<EnemyStats> stats;  // none for the player's ship, built from the loadout
+    std::optional<Weapon> weapon;
+};
+
+// Every row, the player's ship first.
+const std::vector<ShipTypeRow>& shipCatalogue();
+// The row holding `ship`, or null for an id outside the catalogue.
+const ShipTypeRow* shipTypeRow(std::string_view ship);
 
 // The family of a ship type or turret id, or null for an id outside the catalogue. The player's
 // ship has a family for its size only (its sprite is the battle screen's).

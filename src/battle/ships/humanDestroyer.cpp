@@ -7,7 +7,7 @@
 namespace ships {
 
 void humanDestroyer(Ship& ship) {
-    buildEnemy(ship, HUMAN_DESTROYER, DESTROYER_STATS);
+    buildEnemy(ship, HUMAN_DESTROYER);
     makeParent(ship);
     ship.ai = [&ship] { destroyerPattern(ship); };
     ship.addChildren =

@@ -7,7 +7,7 @@
 namespace ships {
 
 void llaxonDestroyer(Ship& ship) {
-    buildEnemy(ship, LLAXON_DESTROYER, DESTROYER_STATS);
+    buildEnemy(ship, LLAXON_DESTROYER);
     makeParent(ship);
     ship.ai = [&ship] { destroyerPattern(ship); };
     ship.addChildren = addTurrets(ship, {LLAXON_DESTROYER_TURRET_R, LLAXON_DESTROYER_TURRET_L});

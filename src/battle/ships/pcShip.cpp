@@ -6,6 +6,7 @@
 #include "model/pcEquipment.h"
 
 namespace ships {
+
 namespace {
 
 // The tiers of each family deal 100-200, 200-300 and 300-400 per second before the family's
