@@ -16,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/FrameSteps.h"
+#include "support/gameReset.h"
 #include "engine/Log.h"
 #include "fonts.h"
 #include "frontController.h"
@@ -150,14 +151,10 @@ void everyListing(const std::string& id,
     }
 }
 
-class LateStarSystemsTest : public enginetest::RuntimeTest {
+class LateStarSystemsTest : public testing_support::StoryFixture {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        engine::useSilentAudio();
-        screens::createEntries();  // unbuilt screens: dialogs and cut scenes end at once
-        frontController::load();
+        StoryFixture::SetUp();
         model::dialog::registerAlyaDialogs();
         model::dialog::registerHeronDialogs();
         model::dialog::registerAntaresDialogs();
@@ -170,23 +167,8 @@ protected:
         model::encounter::registerHeronEncounters();
         model::encounter::registerAntaresEncounters();
         model::encounter::registerHydraEncounters();
-        newGameState();
         gameState.shipTotalEnergy = 5;  // the repairs that reveal Alya and Hydra
     }
-    void TearDown() override {
-        model::encounter::setBattleRunForTests({});
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-        model::cutScenes::cutScenes = cutScenesBefore_;
-        model::cutScenes::complete = false;
-        RuntimeTest::TearDown();
-    }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
-    model::Registry<model::cutScenes::CutScene> cutScenesBefore_ = model::cutScenes::cutScenes;
 };
 
 TEST_F(LateStarSystemsTest, EverythingIsRegistered) {
