@@ -150,6 +150,8 @@ struct EnemyStats {
     double shieldRegen;  // points per second
     double defense;
     double attackModifier;
+
+    bool operator==(const EnemyStats&) const = default;
 };
 
 // Sized flags: true once the frames a flag names have their display size on the current deck.

@@ -63,19 +63,14 @@ TEST_F(EnemyTypes, TheCatalogueHoldsEachTypesNumbers) {
         const ships::ShipTypeRow* row = ships::shipTypeRow(c.id);
         ASSERT_TRUE(row && row->stats) << c.id;
         const ships::EnemyStats& stats = *row->stats;
-        EXPECT_EQ(stats.hitPoints, c.hull) << c.id;
-        EXPECT_EQ(stats.shieldPoints, c.shields) << c.id;
-        EXPECT_EQ(stats.shieldDamageReduction, c.reduction) << c.id;
-        EXPECT_EQ(stats.shieldRegen, c.regen) << c.id;
-        EXPECT_EQ(stats.defense, c.defense) << c.id;
-        EXPECT_EQ(stats.attackModifier, c.attack) << c.id;
-        EXPECT_EQ(stats.rotateSpeed, c.rotate) << c.id;
-        EXPECT_EQ(stats.forwardSpeed, c.forward) << c.id;
-        EXPECT_EQ(stats.forwardSpeedSpread, c.forwardSpread) << c.id;
-        EXPECT_EQ(stats.strafeSpeed, c.strafe) << c.id;
-        EXPECT_EQ(stats.strafeSpeedSpread, c.strafeSpread) << c.id;
-        EXPECT_EQ(stats.startingRadiusMin, c.ringMin) << c.id;
-        EXPECT_EQ(stats.startingRadiusMax, c.ringMax) << c.id;
+        const ships::EnemyStats expected{
+            .startingRadiusMin = c.ringMin, .startingRadiusMax = c.ringMax,
+            .forwardSpeed = c.forward, .forwardSpeedSpread = int(c.forwardSpread),
+            .strafeSpeed = c.strafe, .strafeSpeedSpread = int(c.strafeSpread),
+            .rotateSpeed = c.rotate, .hitPoints = c.hull, .shieldPoints = c.shields,
+            .shieldDamageReduction = c.reduction, .shieldRegen = c.regen, .defense = c.defense,
+            .attackModifier = c.attack};
+        EXPECT_TRUE(stats == expected) << c.id;
         const auto ship = ships::getShip(c.id);
         EXPECT_EQ(ship->hasChildren, c.parent) << c.id;
         EXPECT_EQ(ship->isTargettable, !c.parent) << c.id;
