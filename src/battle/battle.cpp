@@ -57,8 +57,8 @@ void chooseBattleField(std::string_view battleField) {
     if (battleField != GENERIC_BATTLE_FIELD) return;
     BattleScreen* screen = battleScreen::entry();
     if (!screen) return;
-    screen->battleField =
-        std::string(GENERIC_BATTLE_FIELD) + std::to_string(engine::random().intInRange(1, 5));
+    screen->setBattleField(std::string(GENERIC_BATTLE_FIELD) +
+                           std::to_string(engine::random().intInRange(1, 5)));
 }
 
 bool victoryScreenComplete() {

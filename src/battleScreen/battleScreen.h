@@ -45,7 +45,8 @@ struct BattleScreen : Screen {
     // one battle to the next for as long as the game runs.
     int zoomScale = 1;
 
-    // Set by the battle run before each dispatch: the background, "generic1" to "generic5".
+    // The background, "generic1" to "generic5": the battle run sets it before each dispatch.
+    void setBattleField(std::string field) { battleField = std::move(field); }
     std::string battleField;
 
     // Side of the reticle frame; the targeting code scales the reticle against it.

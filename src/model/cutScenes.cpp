@@ -1,7 +1,7 @@
 #include "model/cutScenes.h"
 
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "atlases.h"
 #include "cutSceneScreen/cutSceneScreen.h"
@@ -30,18 +30,15 @@ engine::Task<> play(CutSceneDefinition definition) {
         co_return;
     }
     CutSceneScreen& screen = *found;  // screen entries live from start-up to the end
+    std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> atlas;
     if (definition.imageSet) {
         textureUtil::loadTextures(*definition.imageSet);
-        std::tie(screen.gfxQuads, screen.names) = imageSetAtlas(*definition.imageSet);
-    } else {
-        screen.gfxQuads = nullptr;
-        screen.names = nullptr;
+        atlas = imageSetAtlas(*definition.imageSet);
     }
     for (std::size_t i = 0; i < definition.scenes.size(); ++i) {
         const Scene& scene = definition.scenes[i];
-        screen.sceneIndex = definition.imageSet ? scene.image : std::nullopt;
-        screen.captions = util::getArrayList<std::string>();
-        for (const std::string& caption : scene.captions) screen.captions.add(caption);
+        screen.setScene(atlas.first, atlas.second,
+                        definition.imageSet ? scene.image : std::nullopt, scene.captions);
         frontController::dispatch(frontController::CUT_SCENE_SCREEN);
         co_await engine::waitUntil([&screen] { return screen.sceneComplete; });
         if (definition.fadeBetweenScenes && i + 1 < definition.scenes.size())
