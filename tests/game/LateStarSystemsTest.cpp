@@ -102,11 +102,7 @@ std::vector<model::cutScenes::CutSceneDefinition> allCutScenes() {
     return all;
 }
 
-Names listed(const model::dialog::Dialog& dialog) {
-    Names names;
-    for (const auto& option : dialog.getOptions()) names.push_back(option.name);
-    return names;
-}
+using testing_support::listed;
 
 // Plays `path` through a fresh dialog as the dialog screen does: each choice must be listed, and
 // its action runs after the choice. False (with a test failure) when a choice is not on offer.
