@@ -112,6 +112,7 @@ double PlanetScreen::scrollOffset() const {
 }
 
 void PlanetScreen::startZoomOut() {
-    engine::spawn(zoomOut(prop<engine::Prop>("planet"), layers.at("screenLayer"), token_.token()),
-                  "planetZoomOut");
+    const auto layer = findLayer("screenLayer");
+    if (!layer) return;
+    engine::spawn(zoomOut(prop<engine::Prop>("planet"), layer, token_.token()), "planetZoomOut");
 }

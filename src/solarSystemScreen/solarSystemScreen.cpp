@@ -114,13 +114,16 @@ void SolarSystemScreen::destroy() {
 }
 
 void SolarSystemScreen::startZoomOut() {
-    engine::spawn(zoomOut(prop<engine::Prop>("star"), layers.at("screenLayer"), token_.token()),
+    const auto layer = findLayer("screenLayer");
+    if (!layer) return;
+    engine::spawn(zoomOut(prop<engine::Prop>("star"), layer, token_.token()),
                   "solarSystemZoomOut");
 }
 
 void SolarSystemScreen::startZoomIn(const std::string& planetId) {
     const auto planet = prop<engine::Prop>(planetId);
-    if (!planet) return;
-    engine::spawn(zoomIn(planetId, planet, layers.at("screenLayer"), token_.token()),
+    const auto layer = findLayer("screenLayer");
+    if (!planet || !layer) return;
+    engine::spawn(zoomIn(planetId, planet, layer, token_.token()),
                   "solarSystemZoomIn");
 }
