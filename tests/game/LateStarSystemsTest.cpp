@@ -349,7 +349,7 @@ TEST_F(LateStarSystemsTest, PortraitsFollowWhoeverSpeaks) {
     for (const Case& c : cases) {
         gameState.francisDead = c.francisDead;
         auto dialog = model::dialog::build(c.dialog);
-        for (const std::string& choice : c.choices) ASSERT_TRUE(dialog->selectOption(choice)) << choice;
+        testing_support::choose(*dialog, c.choices);
         EXPECT_EQ(dialog->getPortrait(), c.portrait)
             << c.dialog << " after " << c.choices.size() << " choices";
     }
