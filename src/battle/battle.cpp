@@ -111,7 +111,10 @@ int Battle::enemyCount(std::string_view shipType) const {
 }
 
 std::shared_ptr<Battle> getBattle() {
+    static engine::CancelSource newestBattle;
+    newestBattle.begin();
     auto battle = std::make_shared<Battle>();
+    battle->run = newestBattle.token();
     battle->timer.start();
     return battle;
 }
