@@ -32,6 +32,7 @@ engine::Task<> play(CutSceneDefinition definition) {
     CutSceneScreen& screen = *found;  // screen entries live from start-up to the end
     std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> atlas;
     if (definition.imageSet) {
+        co_await textureUtil::prepareTextures(*definition.imageSet);
         textureUtil::loadTextures(*definition.imageSet);
         atlas = imageSetAtlas(*definition.imageSet);
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "atlases.h"
 #include "audioUtil.h"
 #include "battle/ship.h"
 #include "engine/Files.h"
@@ -15,15 +16,14 @@
 #include "model/registries.h"
 #include "model/starMapLocations.h"
 #include "texturePack.h"
-#include "textureUtil.h"
 
 namespace model::references {
 
 namespace {
 
-// The frame names of a swappable atlas, read from its descriptor; none when it cannot be read.
+// The frame names of an atlas, read from its descriptor; none when it cannot be read.
 std::optional<std::set<std::string, std::less<>>> atlasFrames(std::string_view atlas) {
-    for (const textureUtil::SwappableAtlas& entry : textureUtil::swappableAtlases()) {
+    for (const AtlasEntry& entry : atlasCatalogue) {
         if (entry.name != atlas) continue;
         const std::string file = engine::assetPath(std::string(entry.descriptorPath) + ".json");
         const std::optional<std::string> text = engine::readFile(file);
