@@ -2,7 +2,7 @@
 // against the real game, booted as built, every other seed beginning in a test battle. Prints a
 // line per seed and the totals: seeds, game minutes, screens reached, faults. Build it with the
 // asan preset to play under the sanitizers:
-//   build/asan/random_play [seeds = 20] [actions per seed = 1000]
+//   build/asan/random_play [seeds = 20] [actions per seed = 1000] [first seed = 1]
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -16,12 +16,13 @@
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int actions = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const int firstSeed = argc > 3 ? std::atoi(argv[3]) : 1;
     const char* battles[] = {"llaxonTest", "pirateTest", "takatakaTest", "llaxonDestroyerTest",
                              "pirateDestroyerTest", "antHiveTest", "humanDestroyerTest"};
     double gameSeconds = 0;
     int faults = 0;
     std::map<std::string, int> screens;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         harness::Game game({.width = harness::SMALL_WINDOW_WIDTH,
                             .height = harness::SMALL_WINDOW_HEIGHT,
                             .showSplash = true});
