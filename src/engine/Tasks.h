@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,8 @@ class Task;
 void spawn(Task<void> task, std::string name);
 
 // Resumes every waiting task once, in start order. Called by the frame loop, once per frame.
+// A task that fails is logged, but one that failed on an asset file throws its AssetError on
+// once the pass is done, so that it ends the game.
 void runTaskPass();
 
 // Destroys every task, running or not yet started (tests, and the frame loop before it
@@ -114,7 +117,10 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task() { destroy(); }
 
-    auto operator co_await() && noexcept {
+    // Awaiting an empty task (moved from, or spawned already) throws std::logic_error into the
+    // awaiting task instead of resuming nothing.
+    auto operator co_await() && {
+        if (!handle_) throw std::logic_error("co_await of an empty task");
         struct Awaiter {
             std::coroutine_handle<promise_type> child;
             bool await_ready() const noexcept { return child.done(); }

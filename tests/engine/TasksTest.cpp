@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FrameSteps.h"
+#include "engine/AssetError.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Prop.h"
@@ -173,11 +174,54 @@ TEST_F(TaskFailures, EscapingExceptionIsLoggedWithTheNameAndEndsOnlyThatTask) {
     EXPECT_EQ(engine::taskCount(), 0u);
 }
 
+Task<> loadsAMissingAsset() {
+    co_await nextFrame();
+    throw engine::AssetError("assets/crewPack.png", "the file cannot be read");
+}
+
+TEST_F(TaskFailures, AnAssetThatCannotBeLoadedEndsThePassWithItsErrorAfterTheOtherTasksRan) {
+    trace.clear();
+    spawn(loadsAMissingAsset(), "startGame");
+    spawn(steps("other", 3), "other");
+    stepFrame();
+    try {
+        stepFrame();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.file(), "assets/crewPack.png");
+    }
+    EXPECT_EQ(trace, " other1 other2");  // the pass ran to its end
+    EXPECT_EQ(engine::taskCount(), 1u);
+    engine::dropAllTasks();
+}
+
 TEST_F(TaskFailures, ChildExceptionReachesTheParent) {
     std::string caught;
     spawn(catchesChildFailure(&caught), "parent");
     stepFrame();
     EXPECT_EQ(caught, "child failed");
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+Task<int> fortyTwo() { co_return 42; }
+
+// Awaits a task after it was moved away: the awaiting task gets a clear error, not a crash.
+Task<> awaitsAMovedFromTask(std::string* caught) {
+    Task<int> first = fortyTwo();
+    Task<int> second = std::move(first);
+    try {
+        co_await std::move(first);
+    } catch (const std::logic_error& error) {
+        *caught = error.what();
+    }
+    *caught += " / " + std::to_string(co_await std::move(second));
+}
+
+TEST_F(TaskFailures, AwaitingAnEmptyTaskIsAnErrorInTheAwaitingTask) {
+    std::string caught;
+    spawn(awaitsAMovedFromTask(&caught), "parent");
+    stepFrame();
+    EXPECT_EQ(caught, "co_await of an empty task / 42");
     EXPECT_EQ(engine::taskCount(), 0u);
 }
 
