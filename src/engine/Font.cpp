@@ -178,16 +178,16 @@ std::shared_ptr<Font> Font::load(const std::string& path, std::string_view prelo
     }
     std::shared_ptr<Font> font(new Font(std::move(impl)));
     if (detail::currentRenderer() != nullptr) {
-        Impl& set = *font->impl_;
-        set.preload = decodeUtf8(preload);
-        set.preloadPixels = std::clamp(int(std::lround(pointSize * dpi / 72.0)), kMinPixelSize, kMaxPixelSize);
+        Impl& loaded = *font->impl_;
+        loaded.preload = decodeUtf8(preload);
+        loaded.preloadPixels = std::clamp(int(std::lround(pointSize * dpi / 72.0)), kMinPixelSize, kMaxPixelSize);
         // An App that draws every frame shows its first frame first; the others have it now.
         const App* app = App::current();
         if (app != nullptr && !app->config().drawOnlyForScreenshots) {
-            preloadingFonts().push_back(&set);
+            preloadingFonts().push_back(&loaded);
         } else {
-            for (const char32_t c : set.preload) set.glyphForLine(c, set.preloadPixels);
-            set.preloaded = set.preload.size();
+            for (const char32_t c : loaded.preload) loaded.glyphForLine(c, loaded.preloadPixels);
+            loaded.preloaded = loaded.preload.size();
         }
     }
     return font;
@@ -197,9 +197,9 @@ void Font::rasterisePreloads(double seconds) {
     const std::uint64_t deadline =
         SDL_GetPerformanceCounter() + std::uint64_t(seconds * double(SDL_GetPerformanceFrequency()));
     while (!preloadingFonts().empty()) {
-        Impl& set = *preloadingFonts().front();
-        while (set.preloaded < set.preload.size()) {
-            set.glyphForLine(set.preload[set.preloaded++], set.preloadPixels);
+        Impl& pending = *preloadingFonts().front();
+        while (pending.preloaded < pending.preload.size()) {
+            pending.glyphForLine(pending.preload[pending.preloaded++], pending.preloadPixels);
             if (SDL_GetPerformanceCounter() >= deadline) return;
         }
         preloadingFonts().erase(preloadingFonts().begin());

@@ -38,7 +38,7 @@ public:
     // decoded.
     const SDL_Surface& pixels();
 
-    // Engine use: what decodes hold now, pixels and decodes under way (for the bench).
+    // What decodes hold now: their pixels, and those of decodes under way (tests).
     static std::size_t heldBytes();
 
 private:
