@@ -1,6 +1,8 @@
 // The battle report: the test pilot fights every battle the story starts, each with the energy
 // the story has given by then, over many seeds, headless, and prints per battle and loadout the
-// wins, the losses, the median battle time and the median hull left. Not a timed test.
+// wins, the losses, the stalemates (still going after ten minutes), the median battle time and
+// the median hull left at the end. Not a timed test. Each battle is fought with the loadout a
+// new game fits (the story never changes it) and with the pilot's refit within the energy.
 //
 //   build/release/battle_report [seeds per battle, default 20] [part of a battle's name]
 #include <algorithm>
@@ -72,7 +74,7 @@ std::vector<Case> storyBattles() {
 }
 
 struct Result {
-    int wins = 0, losses = 0, unfinished = 0;
+    int wins = 0, losses = 0, stalemates = 0;
     std::vector<double> seconds, hullLeft;
 };
 
@@ -83,7 +85,19 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One attempt of `fleet` with `loadout` fitted, from the battle run's start to its end.
+// A battle still going after this long is a stalemate (an enemy the pilot cannot catch).
+constexpr double kLongestFight = 600;
+
+// The game booted headless onto its start screen, in the smallest window the HUD still works
+// in (the software renderer costs by the pixel); null when the start screen never showed.
+std::unique_ptr<harness::Game> boot() {
+    auto game = std::make_unique<harness::Game>(harness::Options{.width = 64, .height = 48});
+    if (!testing_support::startNewGame(*game)) return nullptr;
+    return game;
+}
+
+// One attempt of `fleet` with `loadout` fitted, from the battle run's start to its end (or to
+// the stalemate, which leaves the battle running).
 pilot::Outcome fightOnce(harness::Game& game, const Case& battle, const pilot::Loadout& loadout) {
     gameState.shipTotalEnergy = battle.energy;
     auto done = std::make_shared<bool>(false);
@@ -94,7 +108,7 @@ pilot::Outcome fightOnce(harness::Game& game, const Case& battle, const pilot::L
         }(battle.fleet, done),
         "battleReport");
     pilot::BattlePilot pilot(game);
-    const pilot::Outcome outcome = pilot.attempt(loadout);
+    const pilot::Outcome outcome = pilot.attempt(loadout, kLongestFight);
     // A won run ends by itself; a lost one is quit from the defeat screen.
     if (outcome.ended && !outcome.won) {
         game.stepUntil([&] { return game.findButton("no").has_value(); }, 600);
@@ -115,37 +129,40 @@ int main(int argc, char** argv) {
     // The game's own log goes to /dev/null, the table to the real stdout.
     FILE* table = fdopen(dup(fileno(stdout)), "w");
     if (!table || !std::freopen("/dev/null", "w", stdout)) return 1;
-    // The smallest window the HUD still works in: the software renderer costs by the pixel.
-    harness::Game game({.width = 64, .height = 48});
-    if (!testing_support::startNewGame(game)) {
+    std::unique_ptr<harness::Game> game = boot();
+    if (!game) {
         std::fprintf(stderr, "the start screen never showed\n");
         return 1;
     }
-    std::fprintf(table, "| battle | energy | loadout | wins | losses | median s | median hull left |\n");
-    std::fprintf(table, "|---|---|---|---|---|---|---|\n");
+    std::fprintf(table, "| battle | energy | loadout | wins | losses | stalemates | median s | "
+                        "median hull left |\n");
+    std::fprintf(table, "|---|---|---|---|---|---|---|---|\n");
     const auto started = std::chrono::steady_clock::now();
     for (const Case& battle : storyBattles()) {
         if (!filter.empty() && battle.name.find(filter) == std::string::npos) continue;
-        for (const pilot::Loadout& loadout : pilot::loadoutsWithin(battle.energy, pilot::needsChasing(battle.fleet))) {
+        const bool turrets = pilot::hasTurrets(battle.fleet);
+        for (const pilot::Loadout& loadout : pilot::loadoutsWithin(battle.energy, turrets)) {
             Result result;
             for (int seed = 1; seed <= seeds; ++seed) {
                 testing_support::seedNewGame();
                 engine::random().seed(std::uint64_t(seed));
-                const pilot::Outcome outcome = fightOnce(game, battle, loadout);
+                const pilot::Outcome outcome = fightOnce(*game, battle, loadout);
                 if (!outcome.ended) {
-                    ++result.unfinished;
+                    // Only a new game ends a battle nobody can win.
+                    ++result.stalemates;
+                    game.reset();
+                    game = boot();
+                    if (!game) return 1;
                     continue;
                 }
                 (outcome.won ? result.wins : result.losses)++;
                 result.seconds.push_back(outcome.seconds);
                 result.hullLeft.push_back(outcome.hullLeft);
             }
-            std::fprintf(table, "| %s | %d | %s | %d | %d%s | %.0f | %.0f |\n", battle.name.c_str(),
-                        battle.energy, loadout.name.c_str(), result.wins, result.losses,
-                        result.unfinished ? (" (+" + std::to_string(result.unfinished) +
-                                             " unfinished)").c_str()
-                                          : "",
-                        median(result.seconds), median(result.hullLeft));
+            std::fprintf(table, "| %s | %d | %s | %d | %d | %d | %.0f | %.0f |\n",
+                         battle.name.c_str(), battle.energy, loadout.name.c_str(), result.wins,
+                         result.losses, result.stalemates, median(result.seconds),
+                         median(result.hullLeft));
             std::fflush(table);
         }
     }

@@ -16,6 +16,7 @@
 
 #include "battle/battle.h"
 #include "battle/ships.h"
+#include "engine/Random.h"
 #include "gameStartHarness.h"
 #include "gameState.h"
 #include "model/encounter/steps.h"
@@ -77,6 +78,8 @@ class ActQuestChain : public ::testing::Test {
 protected:
     void SetUp() override {
         game_ = std::make_unique<harness::Game>(smallWindow(false));
+        // The game seeds its dice from the clock; the act's battles play the same every run.
+        engine::random().seed(1);
         ASSERT_TRUE(game_->stepUntilScreen("startScreen", 300));
         game_->step();
     }
@@ -165,7 +168,7 @@ protected:
             pilot::BattlePilot pilot(game);
             const pilot::Outcome outcome =
                 pilot.attempt(pilot::refitFor(gameState.shipTotalEnergy.value_or(4),
-                                              pilot::needsChasing(pilot::currentFleet())));
+                                              pilot::hasTurrets(pilot::currentFleet())));
             ASSERT_TRUE(outcome.ended) << "the fight never ended";
             expected.insert(expected.end(), {"prepareBattleScreen", "battleScreen"});
             expected.push_back(outcome.won ? "victoryScreen" : "defeatScreen");

@@ -5,9 +5,11 @@
 // wreckage, the reticle's target, its own health bar and the wheels' pointers. It never writes
 // into a ship or the battle.
 //
-// Tactics: keep the target at a range the fitted weapon reaches, circle it with the nose on
-// it, turn the nose away to run at full speed while the weapon reloads, and switch to the
-// closest enemy when the target dies or another one comes much closer.
+// Tactics: keep the target at a range the fitted weapon reaches and circle it, turrets close
+// (they turn slowly) and fighters at the edge of reach; keep the nose as near the travel (full
+// speed) as the firing arc allows, and with a slow weapon reloading on the travel itself; stay
+// on the target until it dies (shields come back on a ship left alone), then tap "closest", as
+// also when the target is out of reach while another enemy is within it.
 //
 // Before the fight it may refit the ship on the loadout screen, as a player does from the
 // pre-battle screen, within the energy the story has given.
@@ -46,7 +48,6 @@ struct Outcome {
     bool ended = false;     // the battle screen gave way to the victory or defeat screen
     double seconds = 0;     // the battle clock when the fight ended
     double hullLeft = 0;    // the player's hull then
-    double hullTotal = 0;
 };
 
 // The smaller angle from `from` to `to`, signed: positive counter-clockwise, in (-180, 180].
@@ -75,21 +76,21 @@ inline Loadout storyLoadout() {
 }
 
 // The pilot's choice for a ship of `energy`: the mini gun, which fires to the sides; then, when
-// the fleet on the pre-battle screen has ships to chase or circle (a destroyer, the hive or a
-// missile fighter that keeps its distance), the engines first, to circle turrets faster than
-// they turn and to catch what runs; otherwise the computer first, to hit more and be hit less;
-// then the other, the shields, and the heavier guns while the energy lasts.
-inline Loadout refitFor(int energy, bool chase = false) {
+// the fleet on the pre-battle screen has turrets to circle (a destroyer or the hive), the
+// engines first, to circle them faster than they turn; otherwise the computer first, to hit
+// more and be hit less; then the other, the shields, and the heavier guns while the energy
+// lasts.
+inline Loadout refitFor(int energy, bool turrets = false) {
     Loadout loadout{"refit", {"miniGun", "enginesLevel1", "computerLevel1", "shieldsLevel1"}};
-    const std::size_t first = chase ? 1 : 2, second = chase ? 2 : 1;
+    const std::size_t first = turrets ? 1 : 2, second = turrets ? 2 : 1;
     const std::pair<std::size_t, const char*> upgrades[] = {
-        {first, chase ? "enginesLevel2" : "computerLevel2"},
-        {second, chase ? "computerLevel2" : "enginesLevel2"},
+        {first, turrets ? "enginesLevel2" : "computerLevel2"},
+        {second, turrets ? "computerLevel2" : "enginesLevel2"},
         {3, "shieldsLevel2"},
         {0, "massDriver"},
         {3, "shieldsLevel3"},
-        {first, chase ? "enginesLevel3" : "computerLevel3"},
-        {second, chase ? "computerLevel3" : "enginesLevel3"},
+        {first, turrets ? "enginesLevel3" : "computerLevel3"},
+        {second, turrets ? "computerLevel3" : "enginesLevel3"},
         {0, "coilGun"}};
     int spare = energy - 4;
     for (std::size_t i = 0; i < std::size(upgrades) && spare > 0; ++i, --spare)
@@ -97,12 +98,11 @@ inline Loadout refitFor(int energy, bool chase = false) {
     return loadout;
 }
 
-// Whether a fleet of these ship types has ships to chase or circle.
-inline bool needsChasing(const std::vector<std::string_view>& fleet) {
+// Whether a fleet of these ship types has turrets to circle.
+inline bool hasTurrets(const std::vector<std::string_view>& fleet) {
     for (std::string_view type : fleet)
         if (type == ships::LLAXON_DESTROYER || type == ships::PIRATE_DESTROYER ||
-            type == ships::HUMAN_DESTROYER || type == ships::ANT_HIVE ||
-            type == ships::PIRATE_MISSLE_FIGHTER)
+            type == ships::HUMAN_DESTROYER || type == ships::ANT_HIVE)
             return true;
     return false;
 }
@@ -116,9 +116,9 @@ inline std::vector<std::string_view> currentFleet() {
 }
 
 // The story's fit and, where it differs, the pilot's refit.
-inline std::vector<Loadout> loadoutsWithin(int energy, bool chase) {
+inline std::vector<Loadout> loadoutsWithin(int energy, bool turrets) {
     std::vector<Loadout> loadouts = {storyLoadout()};
-    const Loadout refit = refitFor(energy, chase);
+    const Loadout refit = refitFor(energy, turrets);
     if (refit.items != loadouts.front().items) loadouts.push_back(refit);
     return loadouts;
 }
@@ -144,14 +144,12 @@ public:
         Outcome outcome;
         const auto battle = battle::currentBattle;
         if (!battle || !battle->pcShip) return outcome;
-        side_ = 1;
         lastRetarget_ = -100;
         while (game_.currentScreenName() == "battleScreen" && battle->time() < maxSeconds) {
             if (!act(*battle)) game_.step();
         }
         outcome.seconds = battle->lastLoopTime;
         outcome.hullLeft = std::max(0.0, battle->pcShip->currentHitPoints);
-        outcome.hullTotal = battle->pcShip->totalHitPoints;
         outcome.ended = game_.stepUntil(
             [this] {
                 const std::string& name = game_.currentScreenName();
@@ -229,22 +227,21 @@ private:
 
         // Travel: round the target, leaning in when too far and out when too close.
         // Turrets turn slowly, so they are circled close; fighters are kept at the edge of reach.
-        const double wanted = std::clamp((target->isChild ? 0.6 : 1.0) * range, 500.0, 2200.0);
+        const double wanted = std::clamp((target->isChild ? 0.6 : 0.85) * range, 500.0, 2200.0);
         double lean = 0;  // toward the target, degrees off the circling direction
         if (d > wanted * 1.2) lean = std::min(80.0, 30 + (d / wanted - 1.2) * 60);
         else if (d < wanted * 0.8) lean = -60;
         const double off = 90 - lean;  // the travel's angle off the bearing to the target
-        const double travel = toTarget + side_ * off;
+        const double travel = toTarget + off;  // counter-clockwise round the target
 
         // Heading: as near the travel as keeps the target inside the firing arc while the
         // weapon is ready or nearly so and the target within reach; with a gun that fires to
         // the sides that is always; a slow weapon reloading leaves the nose on the travel for
-        // the full speed.
+        // the full speed. Whether it is ready the pilot knows from the last shot it saw leave.
         const bool ready = now - me.lastShotTime > reload - 0.6;
         const bool inReach = d < range * 1.1;
         const bool aim = halfArc >= 60 || (ready && inReach);
-        const double heading = aim ? toTarget + side_ * std::min(off, std::max(0.0, halfArc - 8))
-                                   : travel;
+        const double heading = aim ? toTarget + std::min(off, std::max(0.0, halfArc - 8)) : travel;
 
         if (std::abs(turnFrom(wheelAngle(*screen, "rotatePointerProp"), heading)) > 3)
             return drag(*screen, "rotateWheelProp", heading);
@@ -277,10 +274,7 @@ private:
         return prop ? prop->rot() : 0;
     }
 
-    bool tap(std::string_view button) {
-        game_.tap(button);
-        return true;
-    }
+    bool tap(std::string_view button) { return game_.tap(button); }
 
     // Presses on the wheel a little off the wanted direction, drags onto it and lets go there.
     bool drag(const BattleScreen& screen, const std::string& wheel, double angle) {
@@ -302,8 +296,7 @@ private:
     }
 
     harness::Game& game_;
-    int side_ = 1;               // which way round the target: 1 counter-clockwise
-    double lastRetarget_ = -100; // battle clock of the last tap on "closest"
+    double lastRetarget_ = -100;  // battle clock of the last tap on "closest"
 };
 
 }  // namespace pilot
