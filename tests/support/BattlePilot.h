@@ -5,8 +5,8 @@
 // wreckage, the reticle's target, its own health bar and the wheels' pointers. It never writes
 // into a ship or the battle.
 //
-// Tactics: keep the target at a range the fitted weapon reaches and circle it, turrets close
-// (they turn slowly) and fighters at the edge of reach; keep the nose as near the travel (full
+// Tactics: fly straight at a target out of reach; within reach circle it, turrets close (they
+// turn slowly) and fighters at the edge of reach; keep the nose as near the travel (full
 // speed) as the firing arc allows, and with a slow weapon reloading on the travel itself; stay
 // on the target until it dies (shields come back on a ship left alone), then tap "closest", as
 // also when the target is out of reach while another enemy is within it.
@@ -229,7 +229,8 @@ private:
         // Turrets turn slowly, so they are circled close; fighters are kept at the edge of reach.
         const double wanted = std::clamp((target->isChild ? 0.6 : 0.85) * range, 500.0, 2200.0);
         double lean = 0;  // toward the target, degrees off the circling direction
-        if (d > wanted * 1.2) lean = std::min(80.0, 30 + (d / wanted - 1.2) * 60);
+        if (d > range) lean = 90;  // out of reach: straight at it
+        else if (d > wanted * 1.2) lean = std::min(80.0, 30 + (d / wanted - 1.2) * 60);
         else if (d < wanted * 0.8) lean = -60;
         const double off = 90 - lean;  // the travel's angle off the bearing to the target
         const double travel = toTarget + off;  // counter-clockwise round the target
