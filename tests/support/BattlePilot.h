@@ -277,7 +277,7 @@ private:
 
     bool tap(std::string_view button) { return game_.tap(button); }
 
-    // Presses on the wheel a little off the wanted direction, drags onto it and lets go there.
+    // Presses on the wheel in the wanted direction, drags outward along it and lets go there.
     bool drag(const BattleScreen& screen, const std::string& wheel, double angle) {
         const auto prop = screen.prop<engine::Prop>(wheel);
         const auto controls = screen.layer("controlLayer");
@@ -288,7 +288,7 @@ private:
             return controls->worldToWindow(centre.x - radius * std::sin(rad),
                                            centre.y + radius * std::cos(rad));
         };
-        const engine::Vec2 start = onWheel(angle + 10, 60);
+        const engine::Vec2 start = onWheel(angle, 60);
         const engine::Vec2 end = onWheel(angle, 80);
         game_.pressAt(start.x, start.y);
         game_.moveTo(end.x, end.y);
