@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -72,7 +73,13 @@ bool generateAudio(const std::filesystem::path& assetRoot) {
     std::vector<std::function<bool()>> jobs;
     const std::vector<audio::TrackDesc>& tracks = audio::musicTracks();
     std::vector<TrackReport> reports(tracks.size());
-    for (size_t i = 0; i < tracks.size(); ++i) {
+    // The longest tracks first, so that no long one is left running alone at the end.
+    std::vector<size_t> order(tracks.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return audio::trackSeconds(tracks[a]) > audio::trackSeconds(tracks[b]);
+    });
+    for (size_t i : order) {
         jobs.emplace_back([&, i] {
             const audio::TrackDesc& track = tracks[i];
             const audio::StereoBuffer mix = audio::renderTrack(track);

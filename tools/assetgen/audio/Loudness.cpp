@@ -52,7 +52,9 @@ double integratedLoudness(const StereoBuffer& buffer) {
 
 float peakOf(const StereoBuffer& buffer) {
     float peak = 0.0f;
-    for (long i = 0; i < buffer.frames(); ++i) peak = std::max({peak, std::fabs(buffer.left[i]), std::fabs(buffer.right[i])});
+    for (long i = 0; i < buffer.frames(); ++i) {
+        peak = std::max({peak, std::fabs(buffer.left[i]), std::fabs(buffer.right[i])});
+    }
     return peak;
 }
 

@@ -30,6 +30,17 @@ int sectionBars(char section, int progressionBars) {
     return progressionBars;
 }
 
+// Reads a key change of a form ("+2", "-3") at c into its semitones and leaves c on its last
+// character; false when c is a section.
+bool readKeyChange(const char*& c, int& semitones) {
+    if (*c != '+' && *c != '-') return false;
+    char* after = nullptr;
+    const long amount = std::strtol(c + 1, &after, 10);
+    semitones = static_cast<int>(*c == '+' ? amount : -amount);
+    c = after - 1;
+    return true;
+}
+
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int floorMod(int a, int b) { return a - b * floorDiv(a, b); }
 
@@ -182,15 +193,13 @@ public:
         double beat = 0.0;
         const char* form = track_.form;
         for (const char* c = form; *c != '\0'; ++c) {
-            const char section = *c;
-            if (section == '+' || section == '-') {
-                char* after = nullptr;
-                const long semitones = std::strtol(c + 1, &after, 10);
-                shift_ += section == '+' ? semitones : -semitones;
+            int semitones = 0;
+            if (readKeyChange(c, semitones)) {
+                shift_ += semitones;
                 lastPadRoot_ = kNoChord;  // the next chord is struck anew in the new key
-                c = after - 1;
                 continue;
             }
+            const char section = *c;
             const bool ending = section == 'O';
             const int progression = static_cast<int>(chords_.size());
             const int bars = sectionBars(section, progression);
@@ -207,7 +216,8 @@ public:
                 if (section != 'D') addPad(beat, root, section);
                 addBass(beat, root, nextRoot, section);
                 if (section != 'a' && section != 'O') addArpeggio(beat, root);
-                if (section == 'A' || section == 'B' || section == 'C' || section == 'D') addDrums(beat, lastBarOfVariation);
+                const bool drums = section == 'A' || section == 'B' || section == 'C' || section == 'D';
+                if (drums) addDrums(beat, lastBarOfVariation);
                 if (ending) addEnding(beat);
                 beat += track_.beatsPerBar;
             }
@@ -216,7 +226,9 @@ public:
             if ((section == 'A' || section == 'B') && isLoud(track_.groove)) {
                 drums_.push_back({sectionStart, Drum::Crash, 0.7f});
             }
-            if (section == 'A' || section == 'a') addMelody(lead, theme_, false, sectionStart, beat, section == 'a' ? 0.72f : 0.85f);
+            if (section == 'A' || section == 'a') {
+                addMelody(lead, theme_, false, sectionStart, beat, section == 'a' ? 0.72f : 0.85f);
+            }
             if (section == 'B') addMelody(secondLead, variation_, true, sectionStart, beat, 0.85f);
             if (section == 'C') addMelody(secondLead, sequence(bars), true, sectionStart, beat, 0.8f);
         }
@@ -507,18 +519,17 @@ std::string keysOf(const TrackDesc& track) {
     std::string keys;
     int tonic = track.tonic;
     auto addKey = [&] {
-        const std::string key = std::string(kNoteNames[floorMod(tonic, 12)]) + " " + kModeNames[static_cast<int>(track.mode)];
+        const std::string key =
+            std::string(kNoteNames[floorMod(tonic, 12)]) + " " + kModeNames[static_cast<int>(track.mode)];
         if (keys.size() >= key.size() && keys.compare(keys.size() - key.size(), key.size(), key) == 0) return;
         keys += (keys.empty() ? "" : ", ") + key;
     };
     addKey();
     for (const char* c = track.form; *c != '\0'; ++c) {
-        if (*c != '+' && *c != '-') continue;
-        char* after = nullptr;
-        const long semitones = std::strtol(c + 1, &after, 10);
-        tonic += *c == '+' ? semitones : -semitones;
+        int semitones = 0;
+        if (!readKeyChange(c, semitones)) continue;
+        tonic += semitones;
         addKey();
-        c = after - 1;
     }
     return keys;
 }
