@@ -1,5 +1,7 @@
 #include "texturePack.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetError.h"
@@ -42,16 +44,36 @@ std::vector<AtlasFrame> parseAtlasDescriptor(std::string_view text,
     return frames;
 }
 
-namespace util {
+namespace {
 
-TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath) {
+std::vector<AtlasFrame> readDescriptor(std::string_view descriptorPath) {
     const std::string descriptorFile = engine::assetPath(std::string(descriptorPath) + ".json");
     const auto text = engine::readFile(descriptorFile);
     if (!text) throw engine::AssetError(descriptorFile, "the file cannot be read");
-    const auto frames = parseAtlasDescriptor(*text, descriptorFile);
+    return parseAtlasDescriptor(*text, descriptorFile);
+}
 
+// How far down the image the frames reach, as a fraction of its height: the rest is not kept.
+double usedHeight(const std::vector<AtlasFrame>& frames) {
+    double lowest = 0;
+    for (const AtlasFrame& frame : frames) {
+        for (const engine::Vec2& corner : frame.uv) lowest = std::max(lowest, corner.y);
+    }
+    return lowest;
+}
+
+}  // namespace
+
+namespace util {
+
+TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
+                            ImageLoading loading) {
+    const auto frames = readDescriptor(descriptorPath);
     TexturePack pack;
-    pack.texture = engine::Texture::load(engine::assetPath(imagePath));
+    const std::string image = engine::assetPath(imagePath);
+    pack.texture = loading == ImageLoading::now
+                       ? engine::Texture::load(image, usedHeight(frames))
+                       : engine::Texture::loadInBackground(image, usedHeight(frames));
     pack.deck = std::make_shared<engine::QuadDeck>(pack.texture, int(frames.size()));
     auto names = std::make_shared<FrameNames>();
     for (int i = 1; i <= int(frames.size()); ++i) {
@@ -62,6 +84,10 @@ TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view im
     }
     pack.names = std::move(names);
     return pack;
+}
+
+void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath) {
+    engine::Texture::prefetch(engine::assetPath(imagePath), usedHeight(readDescriptor(descriptorPath)));
 }
 
 }  // namespace util

@@ -53,8 +53,15 @@ std::vector<AtlasFrame> parseAtlasDescriptor(std::string_view text,
 
 namespace util {
 
+// Whether the pack's texture is loaded when the loader returns, or later in the background.
+enum class ImageLoading { now, inBackground };
+
 // Reads "<descriptorPath>.json" and the image `imagePath`, both relative to the asset root,
 // and builds the pack. Throws engine::AssetError naming the file that is missing or unreadable.
-TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath);
+TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
+                            ImageLoading loading = ImageLoading::now);
+
+// Starts loading the pack's image in the background for a later loadTexturePack of it.
+void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath);
 
 }  // namespace util

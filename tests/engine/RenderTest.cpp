@@ -23,9 +23,6 @@ using namespace enginetest;
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF,
-                        kWhite = 0xFFFFFFFF;
-
 class RenderTest : public testing::Test {
 protected:
     RenderTest() : app(headlessConfig()) {}

@@ -160,6 +160,17 @@ void debrisField(cairo_t* cr, const PlanetStyle& s, double x, double y, double r
     }
 }
 
+// The rings of a ringed planet run from kRingInner to kRingOuter of its radius.
+constexpr double kRingInner = 1.22, kRingOuter = 1.56;
+
+// A planet's radius as a share of its frame's width: a ringed planet is drawn smaller so that
+// its rings, seen nearly edge on, stay inside the frame.
+double planetRadius(const std::string& name) {
+    const auto found = planetStyles().find(name);
+    const bool ringed = found != planetStyles().end() && found->second.rings;
+    return ringed ? 0.49 / kRingOuter : 0.4;
+}
+
 }  // namespace
 
 namespace art {
@@ -182,9 +193,9 @@ void planet(cairo_t* cr, const std::string& style, double x, double y, double r)
         cairo_rotate(cr, -0.25);
         cairo_scale(cr, 1, ringTilt);
         for (int i = 0; i < 5; ++i) {
-            cairo_set_line_width(cr, r * (0.07 + 0.02 * (i % 2)));
+            cairo_set_line_width(cr, r * (0.055 + 0.015 * (i % 2)));
             setColor(cr, withAlpha(mix(hex(s.high), hex(0xffffff), 0.3), 0.25 + 0.1 * (i % 3)));
-            circle(cr, 0, 0, r * (1.3 + 0.1 * i));
+            circle(cr, 0, 0, r * (kRingInner + 0.075 * i));
             cairo_stroke(cr);
         }
         cairo_restore(cr);
@@ -406,7 +417,7 @@ void paintSpace(const FrameCanvas& c) {
         art::star(cr, c.width / 2.0, c.height / 2.0, c.width * 0.16, starColour(n),
                   static_cast<std::uint32_t>(hashName(n)));
     else
-        art::planet(cr, n, c.width / 2.0, c.height / 2.0, c.width * 0.4);
+        art::planet(cr, n, c.width / 2.0, c.height / 2.0, c.width * planetRadius(n));
 }
 
 }  // namespace assetgen
