@@ -204,16 +204,33 @@ TEST(AllMusic, IsEvenlyLoud) {
     EXPECT_LE(loudest - quietest, 3.0) << "from " << quietest << " to " << loudest << " LUFS";
 }
 
+struct Effect {
+    SDL_AudioSpec format{};
+    std::vector<int16_t> samples;
+};
+
+// Loads an effect as the game does; fails the calling test when SDL cannot.
+Effect loadEffect(const std::string& name) {
+    const std::filesystem::path path = kAssets / "audio" / "sound" / (name + ".wav");
+    Effect effect;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(path.c_str(), &effect.format, &buffer, &bytes) == nullptr) {
+        ADD_FAILURE() << path << ": " << SDL_GetError();
+        return effect;
+    }
+    effect.samples.assign(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer + bytes));
+    SDL_FreeWAV(buffer);
+    return effect;
+}
+
 class SoundFile : public testing::TestWithParam<const char*> {};
 
 TEST_P(SoundFile, LoadsAsAShortMonoEffect) {
-    const std::filesystem::path path = kAssets / "audio" / "sound" / (std::string(GetParam()) + ".wav");
-    SDL_AudioSpec format;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
-    const std::vector<int16_t> samples(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer + bytes));
-    SDL_FreeWAV(buffer);
+    const Effect effect = loadEffect(GetParam());
+    const SDL_AudioSpec& format = effect.format;
+    const std::vector<int16_t>& samples = effect.samples;
+    ASSERT_FALSE(samples.empty());
     ASSERT_EQ(format.format, AUDIO_S16LSB);
     ASSERT_EQ(format.channels, 1);
     const double seconds = static_cast<double>(samples.size()) / format.freq;
@@ -230,5 +247,28 @@ TEST_P(SoundFile, LoadsAsAShortMonoEffect) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEffect, SoundFile, testing::ValuesIn(kSoundNames),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The defeat sinks softly: once it has begun, its brightness (the level of its second difference
+// over 10 ms) never jumps from one 10 ms to the next, as a drum's noisy onset would as a tick.
+TEST(DefeatSound, SinksWithoutATick) {
+    const Effect effect = loadEffect("defeat");
+    ASSERT_GT(effect.format.freq, 0);
+    const auto window = static_cast<size_t>(effect.format.freq / 100);
+    const std::vector<int16_t>& samples = effect.samples;
+    double previous = 0.0;
+    for (size_t start = 5 * window; start + window <= samples.size(); start += window) {
+        double sum = 0.0;
+        for (size_t i = start; i < start + window; ++i) {
+            const double d2 = samples[i] - 2.0 * samples[i - 1] + samples[i - 2];
+            sum += d2 * d2;
+        }
+        const double brightness = std::sqrt(sum / static_cast<double>(window));
+        if (previous > 0.0) {
+            EXPECT_LT(brightness, 4.0 * previous)
+                << "tick at " << static_cast<double>(start) / effect.format.freq << " s";
+        }
+        previous = brightness;
+    }
+}
 
 }  // namespace
