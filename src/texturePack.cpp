@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/AssetError.h"
 #include "engine/Files.h"
 #include "engine/QuadDeck.h"
@@ -13,35 +11,6 @@ int frameIndex(const FrameNamesPtr& names, std::string_view frame) {
     if (!names) return 0;
     const auto found = names->find(frame);
     return found == names->end() ? 0 : found->second;
-}
-
-engine::UVQuad atlasFrameUV(double u0, double v0, double u1, double v1, bool textureRotated) {
-    if (textureRotated) return {{{u1, v0}, {u1, v1}, {u0, v1}, {u0, v0}}};
-    return {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
-}
-
-std::vector<AtlasFrame> parseAtlasDescriptor(std::string_view text,
-                                             const std::string& fileForErrors) {
-    std::vector<AtlasFrame> frames;
-    try {
-        const auto descriptor = nlohmann::json::parse(text);
-        for (const auto& frame : descriptor.at("frames")) {
-            const auto& rect = frame.at("spriteColorRect");
-            const auto& uv = frame.at("uvRect");
-            const double x = rect.at("x").get<double>();
-            const double y = rect.at("y").get<double>();
-            frames.push_back(AtlasFrame{
-                frame.at("name").get<std::string>(),
-                engine::Rect{x, y, x + rect.at("width").get<double>(),
-                             y + rect.at("height").get<double>()},
-                atlasFrameUV(uv.at("u0").get<double>(), uv.at("v0").get<double>(),
-                             uv.at("u1").get<double>(), uv.at("v1").get<double>(),
-                             frame.value("textureRotated", false))});
-        }
-    } catch (const nlohmann::json::exception& e) {
-        throw engine::AssetError(fileForErrors, std::string("not an atlas descriptor: ") + e.what());
-    }
-    return frames;
 }
 
 namespace {

@@ -47,7 +47,8 @@ struct AtlasFrame {
 engine::UVQuad atlasFrameUV(double u0, double v0, double u1, double v1, bool textureRotated);
 
 // The frames of a descriptor's text, in order. Throws engine::AssetError naming `fileForErrors`
-// when the text is not a descriptor.
+// when the text is not a descriptor: malformed, of another shape, a frame without its name or
+// rectangles, a size or place that is no finite number, or a frame outside its image.
 std::vector<AtlasFrame> parseAtlasDescriptor(std::string_view text,
                                              const std::string& fileForErrors);
 
