@@ -2,11 +2,12 @@
 // or headless: start-up to the first frame, the splash, the start screen (non-combat set), a
 // battle against the human destroyer (combat set and its pack), the victory and the non-combat
 // set after it, a tutorial cut scene (its set and the non-combat set after it). Prints, per
-// screen shown, the longest frame, the frame that entered it and the mean; the CPU the process spends on
-// the start screen standing still; and the peak resident memory.
+// screen shown, the longest frame, the frame that entered it, the mean and the peak resident
+// memory; the CPU the process spends on the start screen standing still; and the overall peak.
 //
 //   frame_bench            a window (DISPLAY must name an X server), real time
 //   frame_bench headless   no window, real time
+//   frame_bench start      a window, only up to the first frame (for many samples of it)
 //   frame_bench scenario   headless with the tests' fixed step: how much faster than real time,
 //                          and the battle's first 60 s (its mean frame: logic and geometry)
 #include <sys/resource.h>
@@ -53,6 +54,9 @@ long kilobytes(const char* field) {
     return 0;
 }
 
+// From now on VmHWM is the peak resident memory since this call.
+void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
     const auto started = Clock::now();
     const std::string mode = argc > 1 ? argv[1] : "window";
     engine::AppConfig config;
-    if (mode != "window") {
+    if (mode != "window" && mode != "start") {
         config = engine::headlessConfig();
         config.fixedStep = mode == "scenario";
     }
@@ -97,6 +101,11 @@ int main(int argc, char** argv) {
     varnholt::startUp({}, [] { model::encounter::registerScript("benchTour", tour); });
     app.step();
     const double firstFrameMs = msSince(started);
+    if (mode == "start") {
+        std::printf("first frame after start: %.1f ms\n", firstFrameMs);
+        std::fflush(stdout);
+        engine::endProcess(0);
+    }
 
     std::vector<Segment> segments{{frontController::currentScreen, 1, firstFrameMs, firstFrameMs}};
     // Seconds on the frame clock, so that the fixed step plays the same tour.
@@ -147,6 +156,8 @@ int main(int argc, char** argv) {
         const double frameMs = msSince(frameStart);
         ++frames;
         if (frontController::currentScreen != segments.back().screen) {
+            segments.back().peakRssKb = kilobytes("VmHWM:");
+            resetPeakRss();
             segments.push_back({frontController::currentScreen, 0, frameMs, 0});
             screenSince = seconds();
         }
@@ -154,12 +165,12 @@ int main(int argc, char** argv) {
         ++segment.frames;
         segment.longestMs = std::max(segment.longestMs, frameMs);
         segment.totalMs += frameMs;
-        if (frames % 10 == 0) segment.peakRssKb = std::max(segment.peakRssKb, kilobytes("VmRSS:"));
         if (!config.fixedStep && frameMs < 1000.0 / 60) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - frameMs));
         }
     }
     const double tourWallSeconds = msSince(tourStarted) / 1000;
+    segments.back().peakRssKb = kilobytes("VmHWM:");
 
     std::printf("frame_bench %s\n", mode.c_str());
     std::printf("first frame after start: %.1f ms\n", firstFrameMs);
@@ -170,7 +181,9 @@ int main(int argc, char** argv) {
                     s.entryMs, s.longestMs, s.totalMs / s.frames, s.peakRssKb / 1024.0);
     }
     std::printf("start screen standing still: %.1f%% of one core\n", idleCpuPercent);
-    std::printf("peak RSS: %.0f MB\n", kilobytes("VmHWM:") / 1024.0);
+    long peakKb = 0;
+    for (const Segment& s : segments) peakKb = std::max(peakKb, s.peakRssKb);
+    std::printf("peak RSS: %.0f MB\n", peakKb / 1024.0);
     std::printf("played %.1f s of game time in %.1f s: %.1fx real time\n", seconds(),
                 tourWallSeconds, seconds() / tourWallSeconds);
     std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include "engine/Animate.h"
 #include "engine/Audio.h"
 #include "engine/CameraFitter.h"
+#include "engine/Font.h"
 #include "engine/FrameClock.h"
 #include "engine/FrameRecord.h"
 #include "engine/GeometryBatch.h"
@@ -240,6 +241,8 @@ void App::step() {
         SDL_RenderPresent(p.renderer);
     }
     p.drawn += p.lastDrawn;
+    // Glyphs a font will need, once this frame is on screen.
+    if (!config_.drawOnlyForScreenshots) Font::rasterisePreloads(0.002);
 }
 
 void App::run() {

@@ -1,5 +1,6 @@
 #include "engine/Font.h"
 
+#include "engine/App.h"
 #include "engine/AssetError.h"
 #include "engine/Files.h"
 #include "engine/RendererAccess.h"
@@ -33,6 +34,13 @@ struct Page {
 
 }  // namespace
 
+// Fonts whose preload set the frame loop still rasterises. Never destroyed: fonts held by the
+// game's globals go at exit, after every function-local static would.
+std::vector<Font::Impl*>& Font::preloadingFonts() {
+    static auto* fonts = new std::vector<Impl*>;
+    return *fonts;
+}
+
 struct Font::Impl {
     std::string path;
     TTF_Font* reference = nullptr;
@@ -46,8 +54,13 @@ struct Font::Impl {
     std::vector<Page> pages;
     std::size_t rasterised = 0;
     std::uint64_t generation = 1;
+    // The preload set, for the frame loop, and how much of it is rasterised.
+    std::u32string preload;
+    std::size_t preloaded = 0;
+    int preloadPixels = 0;
 
     ~Impl() {
+        std::erase(preloadingFonts(), this);
         for (auto& [size, font] : sized) TTF_CloseFont(font);
         if (reference != nullptr) TTF_CloseFont(reference);
         TTF_Quit();
@@ -92,6 +105,12 @@ struct Font::Impl {
         const std::vector<std::uint32_t> clear(std::size_t(kPageSize) * kPageSize, 0);
         pages.push_back({Texture::fromPixels(kPageSize, kPageSize, clear.data())});
         return place(w, h, x, y);
+    }
+
+    const Glyph* glyphForLine(char32_t c, int pixelSize) {
+        dropReleasedPages();
+        const double linePixels = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+        return rasterise(c, std::max(1, int(std::lround(linePixels * emPerLine))));
     }
 
     // Rasterised at `pixels` per em: true to size on lines pixels / emPerLine high.
@@ -159,10 +178,32 @@ std::shared_ptr<Font> Font::load(const std::string& path, std::string_view prelo
     }
     std::shared_ptr<Font> font(new Font(std::move(impl)));
     if (detail::currentRenderer() != nullptr) {
-        const int pixels = std::clamp(int(std::lround(pointSize * dpi / 72.0)), kMinPixelSize, kMaxPixelSize);
-        for (const char32_t c : decodeUtf8(preload)) font->glyph(c, pixels);
+        Impl& loaded = *font->impl_;
+        loaded.preload = decodeUtf8(preload);
+        loaded.preloadPixels = std::clamp(int(std::lround(pointSize * dpi / 72.0)), kMinPixelSize, kMaxPixelSize);
+        // An App that draws every frame shows its first frame first; the others have it now.
+        const App* app = App::current();
+        if (app != nullptr && !app->config().drawOnlyForScreenshots) {
+            preloadingFonts().push_back(&loaded);
+        } else {
+            for (const char32_t c : loaded.preload) loaded.glyphForLine(c, loaded.preloadPixels);
+            loaded.preloaded = loaded.preload.size();
+        }
     }
     return font;
+}
+
+void Font::rasterisePreloads(double seconds) {
+    const std::uint64_t deadline =
+        SDL_GetPerformanceCounter() + std::uint64_t(seconds * double(SDL_GetPerformanceFrequency()));
+    while (!preloadingFonts().empty()) {
+        Impl& pending = *preloadingFonts().front();
+        while (pending.preloaded < pending.preload.size()) {
+            pending.glyphForLine(pending.preload[pending.preloaded++], pending.preloadPixels);
+            if (SDL_GetPerformanceCounter() >= deadline) return;
+        }
+        preloadingFonts().erase(preloadingFonts().begin());
+    }
 }
 
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -181,11 +222,7 @@ double Font::kerning(char32_t left, char32_t right) const {
            kReferenceSize * impl_->emPerLine;
 }
 
-const Font::Glyph* Font::glyph(char32_t c, int pixelSize) {
-    impl_->dropReleasedPages();
-    const double linePixels = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    return impl_->rasterise(c, std::max(1, int(std::lround(linePixels * impl_->emPerLine))));
-}
+const Font::Glyph* Font::glyph(char32_t c, int pixelSize) { return impl_->glyphForLine(c, pixelSize); }
 
 std::size_t Font::rasterisedGlyphs() const { return impl_->rasterised; }
 

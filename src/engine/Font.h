@@ -4,7 +4,8 @@
 // Layout uses the font's metrics scaled to the text size, so text wraps the same at any zoom;
 // drawing uses glyphs rasterised at the size they take on screen, packed into shared atlas
 // textures, each glyph rasterised once per pixel size. The preload set is rasterised when the
-// font loads; other glyphs and sizes when first drawn.
+// font loads, or, in an App that draws every frame, by the frame loop from its first frame on;
+// other glyphs and sizes when first drawn.
 #include "engine/Geometry.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +49,9 @@ public:
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 256;
 
+    // Engine use: the frame loop rasterises preload sets for about `seconds`.
+    static void rasterisePreloads(double seconds);
+
     // Glyph rasterisations so far (tests and benchmarks).
     std::size_t rasterisedGlyphs() const;
     // Changes whenever glyphs held by callers become invalid (the renderer went away).
@@ -54,6 +59,7 @@ public:
 
 private:
     struct Impl;
+    static std::vector<Impl*>& preloadingFonts();
     explicit Font(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

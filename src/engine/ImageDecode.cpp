@@ -4,55 +4,106 @@
 #include "engine/Files.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <array>
 #include <cstdio>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <thread>
 
 namespace engine::detail {
 
-namespace {
-
-// The decoding threads. Never destroyed: the process may end while a worker still decodes.
+// The decoding threads, and what the decodes hold. Never destroyed: the process may end while a
+// worker still decodes.
 class Workers {
 public:
+    // Pixels decoded or being decoded, beyond which no worker starts a decode (one always may,
+    // when nothing is held): two of the largest atlases, so that loading a set takes no longer
+    // than with a worker free for each image.
+    static constexpr std::size_t kHeldBound = std::size_t(40) << 20;
+
     Workers() {
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
         for (unsigned i = 0; i < count; ++i) std::thread([this] { work(); }).detach();
     }
 
-    void post(std::function<void()> job) {
+    void post(const std::shared_ptr<ImageDecode>& decode) {
         {
             std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
+            jobs_.push_back({decode, decode->bytes_});
         }
         wake_.notify_one();
+    }
+
+    // A decode begun on the thread that needs it holds `bytes` more.
+    void hold(std::size_t bytes) {
+        std::lock_guard lock(mutex_);
+        held_ += bytes;
+    }
+
+    // A decode lets go of its pixels.
+    void drop(const ImageDecode& decode) {
+        {
+            std::lock_guard lock(mutex_);
+            held_ -= decode.bytes_;
+        }
+        wake_.notify_all();
+    }
+
+    // A decode holds what its pixels take, now that they are decoded.
+    void settle(ImageDecode& decode, std::size_t bytes) {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = held_ - decode.bytes_ + bytes;
+            decode.bytes_ = bytes;
+        }
+        wake_.notify_all();
+    }
+
+    std::size_t held() {
+        std::lock_guard lock(mutex_);
+        return held_;
     }
 
 private:
     void work() {
         for (;;) {
-            std::function<void()> job;
+            std::shared_ptr<ImageDecode> job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return !jobs_.empty(); });
-                job = std::move(jobs_.front());
+                wake_.wait(lock, [this] { return startable(); });
+                job = jobs_.front().decode.lock();
                 jobs_.pop_front();
+                // Dropped, or already decoded by the thread that needed it.
+                if (!job || !job->claim()) continue;
+                held_ += job->bytes_;
             }
-            job();
+            job->run();
         }
     }
 
+    bool startable() const {
+        if (jobs_.empty()) return false;
+        const Job& next = jobs_.front();
+        return next.decode.expired() || held_ == 0 || held_ + next.bytes <= kHeldBound;
+    }
+
+    struct Job {
+        std::weak_ptr<ImageDecode> decode;
+        std::size_t bytes;
+    };
+
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<Job> jobs_;
+    std::size_t held_ = 0;
 };
+
+namespace {
 
 Workers& workers() {
     static auto* pool = new Workers;
@@ -82,43 +133,100 @@ std::uint32_t crc32(const unsigned char* bytes, std::size_t length) {
     return c ^ 0xFFFFFFFFu;
 }
 
+void onPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// The top `keptRows` rows of a PNG file (every row when 0) as RGBA bytes, whatever its colour
+// type and depth; null with `error` set when it cannot be decoded. Rows below the kept ones
+// are never decoded, unless the image is interlaced. Plain C inside: libpng reports errors by
+// jumping out.
+SDL_Surface* decodePng(std::FILE* file, int keptRows, std::string* error) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, onPngError, onPngWarning);
+    if (png == nullptr) {
+        *error = "out of memory";
+        return nullptr;
+    }
+    png_infop info = png_create_info_struct(png);
+    SDL_Surface* volatile surface = nullptr;
+    png_bytep volatile scratch = nullptr;
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        SDL_FreeSurface(surface);
+        SDL_free(scratch);
+        if (error->empty()) *error = "cannot be decoded";
+        return nullptr;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const int width = int(png_get_image_width(png, info));
+    const int height = int(png_get_image_height(png, info));
+    const int rows = keptRows > 0 ? std::min(keptRows, height) : height;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, rows, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) png_error(png, "out of memory");
+    auto* pixels = static_cast<png_bytep>(surface->pixels);
+    if (passes == 1) {
+        for (int y = 0; y < rows; ++y) png_read_row(png, pixels + std::size_t(y) * surface->pitch, nullptr);
+    } else {
+        // Every pass reaches every row; those not kept land in one scratch row.
+        scratch = static_cast<png_bytep>(SDL_malloc(std::size_t(width) * 4));
+        if (scratch == nullptr) png_error(png, "out of memory");
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int y = 0; y < height; ++y) {
+                png_read_row(png, y < rows ? pixels + std::size_t(y) * surface->pitch : scratch, nullptr);
+            }
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    SDL_free(scratch);
+    return surface;
+}
+
 }  // namespace
 
-std::shared_ptr<ImageDecode> ImageDecode::start(std::string path) {
-    auto decode = std::make_shared<ImageDecode>(std::move(path));
-    workers().post([decode] { decode->run(); });
+std::shared_ptr<ImageDecode> ImageDecode::start(std::string path, int width, int keptRows) {
+    auto decode = std::make_shared<ImageDecode>(std::move(path), keptRows,
+                                                std::size_t(width) * keptRows * 4);
+    workers().post(decode);
     return decode;
 }
 
 std::shared_ptr<ImageDecode> ImageDecode::now(std::string path) {
-    auto decode = std::make_shared<ImageDecode>(std::move(path));
+    auto decode = std::make_shared<ImageDecode>(std::move(path), 0, 0);
+    decode->claim();
     decode->run();
     return decode;
 }
 
 ImageDecode::~ImageDecode() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (claimed_) workers().drop(*this);
 }
 
+std::size_t ImageDecode::heldBytes() { return workers().held(); }
+
 void ImageDecode::run() {
-    SDL_Surface* converted = nullptr;
+    SDL_Surface* decoded = nullptr;
     std::string error;
-    if (!fileExists(path_)) {
-        error = "file not found";
-    } else if (SDL_Surface* loaded = IMG_Load(path_.c_str())) {
-        if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
-            converted = loaded;
-        } else {
-            converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-            if (converted == nullptr) error = SDL_GetError();
-        }
+    if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
+        decoded = decodePng(file, keptRows_, &error);
+        std::fclose(file);
     } else {
-        error = IMG_GetError();
+        error = fileExists(path_) ? "the file cannot be read" : "file not found";
     }
+    workers().settle(*this, decoded != nullptr ? std::size_t(decoded->pitch) * decoded->h : 0);
     {
         std::lock_guard lock(mutex_);
-        surface_ = converted;
+        surface_ = decoded;
         error_ = std::move(error);
         done_ = true;
     }
@@ -130,14 +238,15 @@ bool ImageDecode::done() const {
     return done_;
 }
 
-SDL_Surface* ImageDecode::take() {
+const SDL_Surface& ImageDecode::pixels() {
+    if (claim()) {
+        workers().hold(bytes_);
+        run();
+    }
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return done_; });
     if (surface_ == nullptr) throw AssetError(path_, error_.empty() ? "cannot be decoded" : error_);
-    SDL_Surface* surface = surface_;
-    surface_ = nullptr;
-    error_ = "its pixels were already taken";
-    return surface;
+    return *surface_;
 }
 
 ImageSize checkPng(const std::string& path, bool wholeFile) {

@@ -2,8 +2,12 @@
 // Engine use: PNG files to pixels. A small pool of worker threads decodes images into SDL
 // surfaces of RGBA bytes (what a PNG with alpha decodes to, and what GL takes without
 // converting), so that only the upload to a texture, which needs the renderer, is left to the
-// main thread.
+// main thread. A decode owns its pixels until it is destroyed, which is when their upload ends;
+// workers start no decode while the pixels held so would pass a bound, so that images decoded
+// faster than they are uploaded do not pile up in memory.
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,26 +18,39 @@ namespace engine::detail {
 
 class ImageDecode {
 public:
-    // Queues the decoding of `path` on a worker thread.
-    static std::shared_ptr<ImageDecode> start(std::string path);
-    // Decodes `path` on the calling thread.
+    // Queues the decoding of the top `keptRows` rows of `path`, an image `width` pixels wide, on
+    // a worker thread. A decode dropped before a worker reached it is never run.
+    static std::shared_ptr<ImageDecode> start(std::string path, int width, int keptRows);
+    // Decodes the whole of `path` on the calling thread.
     static std::shared_ptr<ImageDecode> now(std::string path);
 
-    explicit ImageDecode(std::string path) : path_(std::move(path)) {}
+    // Every row when `keptRows` is 0; `bytes` is what the pixels will take, as far as known.
+    ImageDecode(std::string path, int keptRows, std::size_t bytes)
+        : path_(std::move(path)), keptRows_(keptRows), bytes_(bytes) {}
     ~ImageDecode();
     ImageDecode(const ImageDecode&) = delete;
     ImageDecode& operator=(const ImageDecode&) = delete;
 
     const std::string& path() const { return path_; }
     bool done() const;
-    // Waits for the worker and hands over the pixels (freed by the caller with SDL_FreeSurface).
-    // Throws AssetError naming the file when it could not be decoded.
-    SDL_Surface* take();
+    // The decoded pixels, owned by this decode: decodes them now when no worker has begun,
+    // otherwise waits for the worker. Throws AssetError naming the file when it could not be
+    // decoded.
+    const SDL_Surface& pixels();
+
+    // What decodes hold now: their pixels, and those of decodes under way (tests).
+    static std::size_t heldBytes();
 
 private:
+    friend class Workers;
+    // True for the one caller that may run this decode.
+    bool claim() { return !claimed_.exchange(true); }
     void run();
 
     std::string path_;
+    int keptRows_;
+    std::size_t bytes_;
+    std::atomic<bool> claimed_ = false;
     mutable std::mutex mutex_;
     std::condition_variable finished_;
     bool done_ = false;

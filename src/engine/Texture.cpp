@@ -76,9 +76,10 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeigh
         texture->complete();
         return texture;
     }
-    SDL_Surface* pixels = detail::ImageDecode::now(path)->take();
-    auto texture = std::shared_ptr<Texture>(new Texture(pixels->w, pixels->h, path, usedHeight));
-    texture->pixels_ = pixels;
+    auto decode = detail::ImageDecode::now(path);
+    const SDL_Surface& pixels = decode->pixels();
+    auto texture = std::shared_ptr<Texture>(new Texture(pixels.w, pixels.h, path, usedHeight));
+    texture->decode_ = std::move(decode);
     texture->upload(std::numeric_limits<std::uint64_t>::max());
     return texture;
 }
@@ -89,7 +90,9 @@ std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, doub
     const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
     auto texture =
         std::shared_ptr<Texture>(new Texture(size.width, size.height, path, usedHeight));
-    if (!decodeOnDemand) texture->decode_ = detail::ImageDecode::start(path);
+    if (!decodeOnDemand) {
+        texture->decode_ = detail::ImageDecode::start(path, size.width, texture->storedRows_);
+    }
     return texture;
 }
 
@@ -107,11 +110,7 @@ bool Texture::prefetchDone(const std::string& path) {
 
 void Texture::complete() {
     if (released_ || isLoaded()) return;
-    if (pixels_ == nullptr) {
-        if (!decode_) decode_ = detail::ImageDecode::now(path_);
-        pixels_ = decode_->take();
-        decode_.reset();
-    }
+    if (!decode_) decode_ = detail::ImageDecode::now(path_);
     upload(std::numeric_limits<std::uint64_t>::max());
 }
 
@@ -134,11 +133,7 @@ void Texture::uploadDecoded(double seconds) {
         SDL_GetPerformanceCounter() + std::uint64_t(seconds * double(SDL_GetPerformanceFrequency()));
     const std::vector<Texture*> textures = liveTextures();
     for (Texture* texture : textures) {
-        if (texture->pixels_ == nullptr) {
-            if (!texture->decode_ || !texture->decode_->done()) continue;
-            texture->pixels_ = texture->decode_->take();
-            texture->decode_.reset();
-        }
+        if (!texture->decode_ || !texture->decode_->done()) continue;
         if (!texture->upload(deadline)) return;
     }
 }
@@ -150,17 +145,18 @@ bool Texture::upload(std::uint64_t deadline) {
         if (handle == nullptr) throw AssetError(path_, SDL_GetError());
         attach(handle);
     }
-    const auto* rows = static_cast<const std::uint8_t*>(pixels_->pixels);
+    const SDL_Surface& pixels = decode_->pixels();
+    const auto* rows = static_cast<const std::uint8_t*>(pixels.pixels);
     while (uploadedRows_ < storedRows_) {
         const int count = std::min(kRowsPerSlice, storedRows_ - uploadedRows_);
         const SDL_Rect area{0, uploadedRows_, width_, count};
-        SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels_->pitch,
-                          pixels_->pitch);
+        SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels.pitch,
+                          pixels.pitch);
         uploadedRows_ += count;
         if (uploadedRows_ < storedRows_ && SDL_GetPerformanceCounter() >= deadline) return false;
     }
-    SDL_FreeSurface(pixels_);
-    pixels_ = nullptr;
+    // The pixels go the moment they are on the renderer.
+    decode_.reset();
     ++version_;
     // GL finishes an upload lazily, when the texture is first drawn: one invisible pixel now
     // moves that work out of the frame that first shows the texture.
@@ -197,8 +193,6 @@ void Texture::release() {
     released_ = true;
     ++version_;
     decode_.reset();
-    if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
-    pixels_ = nullptr;
     if (handle_ != nullptr) SDL_DestroyTexture(handle_);
     handle_ = nullptr;
 }

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -90,8 +89,7 @@ private:
     int uploadedRows_ = 0;
     bool released_ = false;
     bool prefetched_ = false;  // made ahead of a load that has not taken it yet
-    std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way
-    SDL_Surface* pixels_ = nullptr;                // decoded, being uploaded
+    std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way, until uploaded
     std::string path_;
     std::uint64_t serial_;
     std::uint64_t version_ = 0;

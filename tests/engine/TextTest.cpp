@@ -270,4 +270,19 @@ TEST_F(TextRenderTest, PreloadSetIsRasterisedOnLoad) {
     EXPECT_EQ(font->rasterisedGlyphs(), std::string_view(kPreload).size() - 1);
 }
 
+TEST(FontPreloadTest, AnAppDrawingEveryFrameRasterisesThePreloadSetAfterItsFirstFrame) {
+    AppConfig config = headlessConfig();
+    config.drawOnlyForScreenshots = false;  // as a window does
+    App app(config);
+    const auto font = Font::load(kFontPath, kPreload, 7.5, 163);
+    EXPECT_EQ(font->rasterisedGlyphs(), 0u);
+    // A glyph drawn before the frame loop reaches it is rasterised at once, and only once.
+    ASSERT_NE(font->glyph(U'Q', 17), nullptr);
+    EXPECT_EQ(font->rasterisedGlyphs(), 1u);
+    for (int frame = 0; frame < 600 && font->rasterisedGlyphs() < std::string_view(kPreload).size() - 1; ++frame) {
+        app.step();
+    }
+    EXPECT_EQ(font->rasterisedGlyphs(), std::string_view(kPreload).size() - 1);
+}
+
 }  // namespace
