@@ -7,8 +7,8 @@ namespace model::cutScenes {
 void registerJarvisArrives() {
     registerDefinition({
         .id = "jarvisArrives",
-        .scenes = {{.captions = {"A tiny shuttle docks, and a small, well-groomed Takataka "
-                                 "steps aboard, looking around for the buffet."}}}});
+        .scenes = {{.captions = {"A tiny shuttle docks; a small, well-groomed Takataka boards, "
+                                 "looking for the buffet."}}}});
 }
 
 }  // namespace model::cutScenes
