@@ -91,8 +91,6 @@ struct Font::Impl {
         if (w > kPageSize || h > kPageSize) return nullptr;
         const std::vector<std::uint32_t> clear(std::size_t(kPageSize) * kPageSize, 0);
         pages.push_back({Texture::fromPixels(kPageSize, kPageSize, clear.data())});
-        // Glyphs are rasterised at the size they are drawn: sampled as they stand, they stay crisp.
-        SDL_SetTextureScaleMode(pages.back().texture->handle(), SDL_ScaleModeNearest);
         return place(w, h, x, y);
     }
 
