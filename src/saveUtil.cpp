@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -264,11 +265,14 @@ bool saveGame(int slot) {
         engine::logError("cannot save: there is no " + slotName(slot));
         return false;
     }
-    gameState.saveDate = formatSaveDate(std::time(nullptr));
+    // Only a save that was written dates the game in progress.
+    std::optional<std::string> previousDate =
+        std::exchange(gameState.saveDate, formatSaveDate(std::time(nullptr)));
     const std::string path = slotPath(slot);
     std::string error;
     if (!engine::writeFileAtomically(path, serializeGameState(gameState), &error)) {
         engine::logError("cannot save the game to " + slotName(slot) + " (" + path + "): " + error);
+        gameState.saveDate = std::move(previousDate);
         return false;
     }
     return true;

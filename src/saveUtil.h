@@ -22,7 +22,7 @@ std::string slotPath(int slot);
 
 // Stamps saveDate of gameState with the current local time and writes the record to the slot,
 // replacing its file as a whole. Returns false, logging why, when the file cannot be written;
-// the slot's previous save is then left as it was.
+// the slot's previous save and gameState's saveDate are then left as they were.
 bool saveGame(int slot);
 
 // Makes the slot's record the game in progress. Returns false, logging why, when the slot is

@@ -82,19 +82,8 @@ screenUtil::ClickablePropList& Screen::addClickablePropList(
 
 void Screen::installInput() {
     engine::Input& input = engine::input();
-    if (input.hasPointer()) {
-        input.setPointerCallback([this](double x, double y) { pointerCallback(x, y); });
-        input.setButtonCallback([this](bool down) { clickCallback(down); });
-        return;
-    }
-    input.setTouchCallback([this](const engine::TouchEvent& event) {
-        pointerCallback(event.x, event.y);
-        if (event.phase == engine::TouchPhase::Down) {
-            clickCallback(true);
-        } else if (event.phase == engine::TouchPhase::Up) {
-            clickCallback(false);
-        }
-    });
+    input.setPointerCallback([this](double x, double y) { pointerCallback(x, y); });
+    input.setButtonCallback([this](bool down) { clickCallback(down); });
 }
 
 screenUtil::HitList* Screen::list(std::string_view name) const {

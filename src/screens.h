@@ -82,10 +82,10 @@ struct Screen {
                                           const std::shared_ptr<engine::Layer>& layer);
     screenUtil::ClickablePropList& addClickablePropList(const std::string& name,
                                                         const std::shared_ptr<engine::Layer>& layer);
-    // Input wiring, the last step of display: pointerCallback and clickCallback as the pointer
-    // and left-button callbacks, or, on a touch device, one touch callback that calls
-    // pointerCallback(x, y) for every event, then clickCallback(true) on touch-down and
-    // clickCallback(false) on touch-up.
+    // Input wiring, the last step of display: pointerCallback and clickCallback as the engine's
+    // pointer and button callbacks. The engine tells every press and release's position first
+    // (a mouse press without a move, or any touch event), and a fresh screen hears where the
+    // mouse pointer rests, so no press acts at a position stored by an earlier screen.
     void installInput();
 
     // The lists built by display, in creation order, by name.

@@ -14,7 +14,8 @@ void BattleScreen::pointerCallback(double x, double y) {
     pointerY = y;
     // Pointer moves never reach the button list: a pressed button keeps its pressed look while
     // the pointer is away from it, until the release. A wheel steers while a finger is on it or
-    // the mouse button is held over it.
+    // the mouse button is held over it, from the press on (a press's position comes with the
+    // button held), as a touch-down does.
     const engine::Input& input = engine::input();
     if (input.hasPointer() && !input.isButtonDown()) return;
     const auto controls = layer("controlLayer");

@@ -162,10 +162,8 @@ void App::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                    if (event.button.x != input().pointerX() || event.button.y != input().pointerY()) {
-                        input().pointerMoved(event.button.x, event.button.y);
-                    }
-                    input().buttonChanged(event.type == SDL_MOUSEBUTTONDOWN);
+                    input().buttonChanged(event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
+                                          event.button.y);
                 }
                 break;
             case SDL_FINGERDOWN:

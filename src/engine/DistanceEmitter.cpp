@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Random.h"
 
@@ -23,7 +24,7 @@ void DistanceEmitter::start() {
 void DistanceEmitter::setLoc(double x, double y) {
     const Vec2 from = loc_;
     loc_ = {x, y};
-    if (!started_ || distance_ <= 0) return;
+    if (!std::exchange(placed_, true) || !started_ || distance_ <= 0) return;
     const double dx = x - from.x;
     const double dy = y - from.y;
     const double length = std::hypot(dx, dy);

@@ -4,7 +4,9 @@
 // placements, so a fast mover leaves them evenly spaced: moved 200 units with a distance of
 // 50, it emits 4, at 50, 100, 150 and 200 units from where it set off. An emitter that stands
 // still emits nothing. Each particle drifts at `magnitude` units per second in a random
-// direction between `angleMin` and `angleMax` degrees, counter-clockwise from +x.
+// direction between `angleMin` and `angleMax` degrees, counter-clockwise from +x. An emitter
+// stands nowhere until it is first placed: that placement only puts it there, started or not,
+// so a trail begins where its mover is and not at the origin.
 //
 // The emitter holds its system weakly: once the layer that showed the system drops it, the
 // emitter goes on being moved and emits into nothing.
@@ -24,7 +26,8 @@ public:
     void setLoc(double x, double y);
     Vec2 loc() const { return loc_; }
 
-    // Starts counting the distance afresh from where the emitter stands.
+    // Starts counting the distance afresh from where the emitter stands (or, if it was never
+    // placed, from its first placement).
     void start();
     void stop() { started_ = false; }
     bool isStarted() const { return started_; }
@@ -38,6 +41,7 @@ private:
     double angleMax_;
     double magnitude_;
     Vec2 loc_;
+    bool placed_ = false;
     double travelled_ = 0;  // since the last emission, or since the start
     bool started_ = false;
 };

@@ -22,14 +22,16 @@ std::shared_ptr<Callback> hold(Callback callback) {
 
 }  // namespace
 
-void Input::setPointerCallback(PointerCallback callback) { pointerCallback_ = hold(std::move(callback)); }
+void Input::setPointerCallback(PointerCallback callback) {
+    pointerCallback_ = hold(std::move(callback));
+    callbackHeardPosition_ = pointerCallback_ == nullptr;
+}
+
 void Input::setButtonCallback(ButtonCallback callback) { buttonCallback_ = hold(std::move(callback)); }
-void Input::setTouchCallback(TouchCallback callback) { touchCallback_ = hold(std::move(callback)); }
 
 void Input::clearCallbacks() {
     pointerCallback_.reset();
     buttonCallback_.reset();
-    touchCallback_.reset();
 }
 
 void Input::injectPointerMove(double x, double y) {
@@ -47,19 +49,36 @@ void Input::injectTouch(TouchPhase phase, std::int64_t id, double x, double y) {
 void Input::beginFrame() {
     std::erase_if(touches_, [](const Touch& t) { return !t.held; });
     for (Touch& t : touches_) t.justDown = false;
+    if (mode_ == InputMode::Pointer && positionKnown_ && !callbackHeardPosition_) {
+        tellPosition(pointerX_, pointerY_);
+    }
 }
+
+void Input::tellPosition(double x, double y) {
+    callbackHeardPosition_ = true;
+    call(pointerCallback_, x, y);
+}
+
+void Input::tellButton(bool down) { call(buttonCallback_, down); }
 
 void Input::pointerMoved(double x, double y) {
     if (mode_ != InputMode::Pointer) return;
     pointerX_ = x;
     pointerY_ = y;
-    call(pointerCallback_, x, y);
+    positionKnown_ = true;
+    tellPosition(x, y);
 }
 
-void Input::buttonChanged(bool down) {
+void Input::buttonChanged(bool down, double x, double y) {
     if (mode_ != InputMode::Pointer || down == buttonDown_) return;
+    pointerX_ = x;
+    pointerY_ = y;
+    positionKnown_ = true;
+    // Held while its position is told, on the way down and on the way up.
+    if (down) buttonDown_ = true;
+    tellPosition(x, y);
     buttonDown_ = down;
-    call(buttonCallback_, down);
+    tellButton(down);
 }
 
 void Input::touched(const TouchEvent& event) {
@@ -78,7 +97,12 @@ void Input::touched(const TouchEvent& event) {
             it->justUp = true;
         }
     }
-    call(touchCallback_, event);
+    tellPosition(event.x, event.y);
+    if (event.phase == TouchPhase::Down) {
+        tellButton(true);
+    } else if (event.phase == TouchPhase::Up) {
+        tellButton(false);
+    }
 }
 
 void Input::deliverInjected() {
@@ -88,7 +112,7 @@ void Input::deliverInjected() {
     for (const Injected& e : events) {
         switch (e.kind) {
             case Injected::Kind::Move: pointerMoved(e.x, e.y); break;
-            case Injected::Kind::Button: buttonChanged(e.down); break;
+            case Injected::Kind::Button: buttonChanged(e.down, pointerX_, pointerY_); break;
             case Injected::Kind::Touch: touched(e.touch); break;
         }
     }

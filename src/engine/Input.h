@@ -1,9 +1,21 @@
 #pragma once
-// Pointer or touch input, chosen at start. In pointer mode the game gets pointer moves, left
-// button presses and releases and the button's held state; in touch mode it gets touch down,
-// move, up and cancel events with positions and the list of active touches. Positions are window
-// pixels, y down. Callbacks may be replaced or cleared from inside a running callback: the running
-// call completes and the next event goes to the new one.
+// Pointer or touch input, chosen at start. Both modes reach the game through the same two
+// callbacks: the pointer callback hears a position, the button callback a press (true) or a
+// release (false). Positions are window pixels, y down.
+//
+// A press or release acts where it happens: the pointer callback always hears its position just
+// before the button callback hears it, whether or not the pointer moved since the last event, so
+// a listener that keeps the last position never acts on a stale one.
+// - Pointer mode: pointer moves, and the left button with its held state. The position of a
+//   press is told with the button already held, that of a release while it is still held, so a
+//   press and a release count as part of a drag. A newly installed pointer callback hears where
+//   the pointer is at the next frame's input step (once the platform has reported a position),
+//   so a listener starts from the pointer's real position.
+// - Touch mode: every touch event tells that finger's position; a touch-down then presses and a
+//   touch-up releases, while moves and cancels end there. The list of active touches tells the
+//   fingers apart.
+// Callbacks may be replaced or cleared from inside a running callback: the running call
+// completes and the next event goes to the new one.
 //
 // Tests feed the same events through the inject functions; they are delivered in the input step
 // of the next frame, just after the platform's own events.
@@ -39,7 +51,6 @@ class Input {
 public:
     using PointerCallback = std::function<void(double x, double y)>;
     using ButtonCallback = std::function<void(bool down)>;
-    using TouchCallback = std::function<void(const TouchEvent& event)>;
 
     void setMode(InputMode mode) { mode_ = mode; }
     InputMode mode() const { return mode_; }
@@ -47,7 +58,6 @@ public:
 
     void setPointerCallback(PointerCallback callback);
     void setButtonCallback(ButtonCallback callback);
-    void setTouchCallback(TouchCallback callback);
     void clearCallbacks();
 
     bool isButtonDown() const { return buttonDown_; }
@@ -56,7 +66,8 @@ public:
     // In the platform's order: the order in which the touches went down.
     const std::vector<Touch>& activeTouches() const { return touches_; }
 
-    // Tests: queued until the next frame's input step.
+    // Tests: queued until the next frame's input step. A button change comes where the pointer
+    // is when it is delivered, as a mouse button pressed without a move.
     void injectPointerMove(double x, double y);
     void injectButton(bool down);
     void injectTouch(TouchPhase phase, std::int64_t id, double x, double y);
@@ -65,7 +76,7 @@ public:
     // deliverInjected. Events of the other mode are ignored.
     void beginFrame();
     void pointerMoved(double x, double y);
-    void buttonChanged(bool down);
+    void buttonChanged(bool down, double x, double y);
     void touched(const TouchEvent& event);
     void deliverInjected();
 
@@ -73,6 +84,9 @@ public:
     void reset();
 
 private:
+    void tellPosition(double x, double y);
+    void tellButton(bool down);
+
     struct Injected {
         enum class Kind { Move, Button, Touch } kind;
         double x, y;
@@ -83,10 +97,11 @@ private:
     InputMode mode_ = InputMode::Pointer;
     std::shared_ptr<PointerCallback> pointerCallback_;
     std::shared_ptr<ButtonCallback> buttonCallback_;
-    std::shared_ptr<TouchCallback> touchCallback_;
     bool buttonDown_ = false;
     double pointerX_ = 0;
     double pointerY_ = 0;
+    bool positionKnown_ = false;      // the platform has reported where the pointer is
+    bool callbackHeardPosition_ = true;  // the installed pointer callback heard the position
     std::vector<Touch> touches_;
     std::vector<Injected> injected_;
 };

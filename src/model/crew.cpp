@@ -69,15 +69,15 @@ CrewMember clarence() {
                       "Clarence is the ship's engineer, and a better one than the ship "
                       "deserves. He can coax power out of a dead reactor and make two broken "
                       "parts into one that works.",
-                      "He is the last of the people of a colony ship that was lost long ago. "
-                      "Its crew and passengers are gone, and he has spent most of his life "
-                      "alone among strangers.",
+                      "He is the last of the people of The Giza, a colony ship whose settlers "
+                      "came down on Cursa generations ago. The Llaxon starved them into "
+                      "needing them, and one by one the others were gone.",
                       "The Llaxon held him for years and forced him to build weapons for "
                       "their fleet. He did the work because he had no choice, and he has "
                       "never forgiven them for it.",
-                      "His constant companion is Francis, a goat who came with him from the "
-                      "colony ship. Francis eats wiring, insulation and the occasional glove, "
-                      "and Clarence defends him against every complaint.",
+                      "His constant companion is Francis, the last goat of the settlers' herd. "
+                      "Francis eats wiring, insulation and the occasional glove, and Clarence "
+                      "defends him against every complaint.",
                       "Clarence is gentle, absent-minded and endlessly curious. He talks to "
                       "machines as if they could hear him, and now and then they seem to.",
                   }));
@@ -86,14 +86,14 @@ CrewMember clarence() {
 CrewMember jarvis() {
     return member("jarvis", "Jarvis", "N/A", "N/A, Jarvis", "Profession: Ambassador", false,
                   paragraphs({
-                      "Jarvis is an ambassador of the Takataka, sent aboard to represent his "
-                      "people on your journey. Takataka have no family names, so the crew "
-                      "records show none.",
-                      "Like every Takataka ambassador he was raised for the office from birth "
-                      "and speaks for his whole people. He takes the duty seriously and "
-                      "himself even more so.",
-                      "He rises before the rest of the crew, eats alone, and spends hours "
-                      "polishing the plates of his shell. He insists on formal greetings "
+                      "Jarvis is an ambassador of the Takataka, sent aboard to talk and left "
+                      "aboard when the fighters that came for him were beaten. Takataka have "
+                      "no family names, so the crew records show none.",
+                      "Like every Takataka ambassador he was a runt, raised for the office "
+                      "from a young age, and he speaks for his whole people. He takes the duty "
+                      "seriously and himself even more so.",
+                      "He rises before the rest of the crew, eats whenever he can, and spends "
+                      "hours grooming his fur until it shines. He insists on formal greetings "
                       "every time he enters a room, even his own.",
                       "Jarvis is fond of long speeches, strong opinions and games of strategy, "
                       "which he rarely loses. Beneath the ceremony he is loyal and far braver "
@@ -121,10 +121,11 @@ CrewMember yepp() {
                   paragraphs({
                       "Yepp is a baby space ant who hatched aboard the ship, to the "
                       "astonishment of the whole crew.",
-                      "Yepp has no family name and no sense of danger. It follows the crew "
-                      "from deck to deck, chirping, and is growing at an alarming rate.",
-                      "No one knows yet what Yepp will become, but it has already decided that "
-                      "the ship is its hive and the crew its family.",
+                      "Yepp has no family name and no sense of danger. He follows the crew "
+                      "from deck to deck, saying his one word, and is growing at an alarming "
+                      "rate.",
+                      "No one knows yet what Yepp will become, but he has already decided "
+                      "that the ship is his hive and the crew his family.",
                   }));
 }
 

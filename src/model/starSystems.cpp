@@ -69,30 +69,31 @@ StarMapLocation artemis() {
                               "barren world of sand and wind-scoured rock under a thin, "
                               "poisonous sky.",
                               "Surveys have found rich seams of minerals beneath its dunes, but "
-                              "its crushing gravity has kept every mining venture away, and "
-                              "none of them has ever been mined.",
+                              "its crushing gravity has kept every mining venture away: not one "
+                              "of them has ever been mined.",
                           })));
     addPlanet(system, "artemis1_1", "Artemis Colony", "artemis1-1.png", 30, 0, -90,
               information("Terrestrial (moon)", "4,100 km", "9.10e22 kg",
                           paragraphs({
                               "The Artemis Colony lies on the only moon of Artemis I. It is a "
                               "human settlement of a few thousand souls, and it is home.",
-                              "The colony was founded generations ago by settlers who came to "
-                              "tend the moon's greenhouses and hydroponic farms. For a long time "
-                              "they lived quietly, far from the rest of humanity.",
-                              "Then the Ants came. Their ships filled the sky, and for years the "
-                              "colony lived under their occupation, its people working the "
-                              "farms to feed their masters.",
+                              "The colony was founded two hundred years ago by the people of "
+                              "the colony ship Artemis, stranded here when a jump went wrong. "
+                              "Under its glass domes they farmed the grey soil of the moon and "
+                              "lived quietly, far from the rest of humanity.",
+                              "Then the Ants came out of the dark. Their hive settled over the "
+                              "colony, and for forty years its people worked the farms to feed "
+                              "their masters.",
                               "A resistance grew in the tunnels beneath the domes. It fought "
-                              "the Ants with stolen charges and smuggled weapons until, at long "
-                              "last, the occupiers withdrew.",
+                              "the Ants with stolen charges and smuggled weapons until, last "
+                              "winter, the hive rose into the sky and left without a word.",
                               "Since the liberation the colony is governed by the Proctor, who "
                               "took charge in the chaos that followed. Not everyone in the "
                               "colony is happy with the way he rules.",
                               "The colony also keeps a magistrate, who hears disputes and keeps "
-                              "the colony's laws. Together the Proctor and the magistrate have "
-                              "bought the colony's first starship, in the hope of reaching the "
-                              "rest of humanity.",
+                              "the colony's laws. Its one starship is the old captain's yacht of "
+                              "the Artemis, which the resistance found in a buried hangar and "
+                              "patched up in the hope of reaching the rest of humanity.",
                           })))
         .action1 = always("hailArtemis1_1", "Hail");
     return system;
@@ -142,32 +143,37 @@ StarMapLocation vulpecula() {
               information("Terrestrial", "4,100 km", "3.12e23 kg",
                           paragraphs({
                               "Vulpecula I is the world where the Takataka raise their "
-                              "ambassadors. Young Takataka chosen for the office are brought "
-                              "here soon after they hatch.",
-                              "They spend their whole youth in its academies, learning the "
-                              "languages, customs and weaknesses of every people the Takataka "
-                              "have met.",
+                              "ambassadors. The runts of every litter, too small to be "
+                              "soldiers, are brought here young.",
+                              "It is a warm paradise of beaches and fruit trees. The "
+                              "ambassadors live in tree houses, attend the ambassador school, "
+                              "and answer no calls until they are given an assignment.",
                           })))
         .action1 = always("hailVulpeculaI", "Hail");
     addPlanet(system, "vulpeculaII", "Vulpecula II", "vulpecula2.png", 50, -100, 0,
               information("Toxic", "11,396 km", "4.76e24 kg",
                           paragraphs({
-                              "Vulpecula II is wrapped in clouds of poisonous gas. It is here "
-                              "that young Takataka come of age.",
+                              "Vulpecula II is a cold world wrapped in clouds of poisonous gas, "
+                              "where everything that lives bites. It is here that young "
+                              "Takataka soldiers come of age.",
                               "Each of them must survive alone on its surface for a full "
-                              "season. Those who return are counted as adults.",
+                              "season. Those who return are counted as adults, and are angrier "
+                              "than ever.",
                           })));
     addPlanet(system, "vulpeculaIII", "Vulpecula III", "vulpecula3.png", 80, 50, 0,
               information("Terrestrial", "13,528 km", "6.13e24 kg",
                           paragraphs({
-                              "Vulpecula III is the home world of the Takataka, a people of "
-                              "armoured, many-legged beings with a love of ceremony.",
-                              "Its continents are covered by their hive cities, great mounds of "
-                              "stone and resin that rise above the forests.",
-                              "The Takataka are ruled by a council of elders who meet in the "
-                              "oldest of these cities and decide every matter by long debate.",
-                              "They are proud and easily offended, but loyal to those who have "
-                              "earned their friendship.",
+                              "Vulpecula III is the home world of the Takataka, a quick, furry "
+                              "rodent people who prize a thick, glossy coat above every other "
+                              "beauty.",
+                              "Their cities are deep warrens under the forests, crowned with "
+                              "tree-top towers, and they have settled every world within their "
+                              "reach.",
+                              "The Takataka are ruled by their soldiers, who also do the "
+                              "farming, the building and the flying. The runts may hold no "
+                              "office but one: ambassador.",
+                              "They are quick to anger and fond of other people's worlds. "
+                              "After a few polite talks, their fighters swarm.",
                               "The Takataka are also passionate about war games, which they "
                               "stage on a world of their own and watch with great enthusiasm.",
                           })))
@@ -187,7 +193,7 @@ namespace {
 
 constexpr std::string_view consumedByTheUngiri =
     "This desert world is all that is left of a planet the Ungiri consumed: a bare core, "
-    "stripped of everything they could use.";
+    "stripped of everything they could eat.";
 
 }  // namespace
 
@@ -200,32 +206,33 @@ StarMapLocation pollux() {
     addPlanet(system, "polluxIII", "Pollux III", "pollux3.png", 30, -20, 0,
               information("Desert", "432 km", "5.23e18 kg",
                           paragraphs({
-                              "Pollux III was once the home world of the Ungiri, before they "
-                              "had eaten it down to the small, dry rock it is today.",
-                              "The Ungiri still honour it as the place where their people "
-                              "began, and their pilgrims visit its ruins every year.",
+                              "Pollux III is the last scrap of the Ungiri's first home world. "
+                              "They ate the rest of it long ago; it circles the sun as one of "
+                              "the system's asteroid belts.",
+                              "The Ungiri still honour this small, dry rock as the place where "
+                              "their people began, though they admit it was delicious.",
                           })));
     addPlanet(system, "polluxIV", "Pollux IV", "pollux4.png", 80, 90, 0,
               information("Terrestrial", "47,183 km", "4.27e25 kg",
                           paragraphs({
-                              "Pollux IV is the present home world of the Ungiri, a huge, "
-                              "fertile planet that they moved to when their first world was "
-                              "used up.",
-                              "The Ungiri are vast, slow beings who feed on the substance of "
-                              "planets themselves. A world that hosts them shrinks a little "
-                              "with every generation.",
-                              "To reach new worlds they have built an enormous machine that can "
-                              "move a planet from one place to another.",
-                              "Their cities are carved deep into the crust, where they feed and "
-                              "rest for decades at a time.",
-                              "The Ungiri are patient and thoughtful, but slow to agree to "
-                              "anything. Those who deal with them must be ready to wait.",
+                              "Pollux IV is the present home world of the Ungiri, a huge planet "
+                              "that they settled when their first world was eaten up.",
+                              "The Ungiri feed on minerals, and they have eaten almost every "
+                              "planet of their system. Pollux IV alone is safe from them: its "
+                              "minerals make them ill.",
+                              "To feed, they haul other worlds into the system with their "
+                              "planet movers, and they pay well for a world rich in rare "
+                              "minerals.",
+                              "They are an old trading people who will supply almost anything, "
+                              "at a fair price, to anyone who can pay. Nothing is ever free.",
+                              "Their traders talk fast and bargain faster: a visitor who "
+                              "hesitates has usually agreed to something already.",
                           })))
         .action1 = always("hailPolluxIV", "Hail");
     addPlanet(system, "polluxV", "Pollux V", "pollux5.png", 150, 230, 0,
               information("Gas Giant", "60,846 km", "2.52e26 kg",
-                          "Pollux V is a gas giant of the Pollux system, circled by a dozen "
-                          "small moons."));
+                          "Pollux V is a gas giant of the Pollux system, banded in rust and "
+                          "orange."));
     addPlanet(system, "polluxVI", "Pollux VI", "pollux6.png", 30, 360, 0,
               information("Desert", "1,542 km", "1.28e21 kg", consumedByTheUngiri));
     return system;
@@ -256,10 +263,10 @@ StarMapLocation alya() {
     StarMapLocation system = location("alya", "Alya", "redStar.png", 90, -1600, 1400);
     addPlanet(system, "alyaI", "Alya I", "alya1.png", 50, -100, 0,
               information("Ocean", "8,212 km", "1.12e24 kg",
-                          "Alya I is an ocean world, abandoned long ago by the settlers who "
-                          "tried to live on it. The bacteria in its seas are unstable, and "
-                          "their chemistry can change without warning from harmless to "
-                          "deadly."))
+                          "Alya I is an ocean world that its first settlers abandoned long "
+                          "ago: the bacteria in its seas are unstable, and their chemistry "
+                          "can change without warning from harmless to deadly. Only a small "
+                          "human research station still floats on its waters, studying them."))
         .action1 = [] {
             if (!gameState.scannedAlyaI) return offer("scanAlyaI", "Scan");
             if (!gameState.probedAlyaI) return offer("probeAlyaI", "Launch");
@@ -291,7 +298,7 @@ namespace {
 
 const std::string& childOfLepusDescription() {
     static const std::string text = paragraphs({
-        "This planet is a child of Lepus, broken off from its parent long ago. Unlike its "
+        "This planet is a daughter of Lepus, broken off from her long ago. Unlike its "
         "sister Lilepus it never awoke: it has no mind of its own.",
         "Its crust is rich in minerals of every kind, which makes it a prize for anyone able "
         "to carry it away.",
@@ -313,13 +320,13 @@ StarMapLocation lepus() {
               known("215,372 km", "8.52e27 kg",
                     paragraphs({
                         "Lepus is a living planet: a single vast mind that has grown through "
-                        "its whole crust over millions of years.",
-                        "It thinks slowly and on a scale of ages, but it can speak with those "
-                        "who visit it, and it is curious about them.",
-                        "Lepus is the parent of the other planets of its system, which broke "
-                        "away from it as it grew.",
-                        "It is gentle, and very old, and it does not easily forget a kindness "
-                        "or a wrong.",
+                        "her whole crust over millions of years.",
+                        "She thinks slowly and on a scale of ages, but she can speak with "
+                        "those who visit her, and she is curious about them.",
+                        "Lepus is the mother of the other planets of her system, daughters "
+                        "that broke away from her as she grew. Only Lilepus ever awoke.",
+                        "She is gentle, and very old, and she does not easily forget a "
+                        "kindness or a wrong.",
                     })))
         .action1 = [] {
             return gameState.metLepus ? offer("hailLepusI", "Hail") : offer("scanLepusI", "Scan");
@@ -364,9 +371,9 @@ StarMapLocation syrma() {
     addPlanet(system, "syrmaI", "Syrma I", "syrma1.png", 30, -250, 0,
               information("Radioactive", "5,739 km", "5.73e23 kg",
                           paragraphs({
-                              "Syrma I glows faintly in the dark. Guided tours in shielded "
-                              "crawlers take visitors across its radioactive plains, safely, "
-                              "or so the brochures promise.",
+                              "Syrma I is a young, volcanic world close to the sun. Shielded "
+                              "cruisers glide over its glowing lava fields and radioactive "
+                              "plains, safely, or so the brochures promise.",
                               resortOffice,
                           })));
     addPlanet(system, "syrmaII", "Syrma II", "syrma2.png", 50, -150, 0,
@@ -413,10 +420,11 @@ StarMapLocation castor() {
               moved ? -300 : 400, 0,
               information("Terrestrial", "13,473 km", "4.72e24 kg",
                           paragraphs({
-                              "Castor I is the home world of the Malvar, a people of builders "
-                              "and thinkers who once filled its valleys with cities.",
-                              "As their star has cooled, the planet has slowly frozen. Today "
-                              "most of its surface lies under a thick sheet of ice.",
+                              "Castor I is the home world of the Malvar, a people who once "
+                              "waged wars of conquest and now live in quiet reflection.",
+                              "A century ago their sun collapsed, and the planet has been "
+                              "freezing ever since. Today most of its surface lies under a thick "
+                              "sheet of ice.",
                               "The Malvar cling on in heated cities beneath the ice, searching "
                               "for a way to save their world before the cold takes it "
                               "entirely.",
@@ -442,10 +450,12 @@ StarMapLocation heron() {
     addPlanet(system, "theGrove", "The Grove", "theGrove.png", 60, -30, 0,
               information("Terrestrial", "11,480 km", "5.36e24 kg",
                           paragraphs({
-                              "The Grove is a retreat colony, settled by people who wanted to "
-                              "leave the wars and troubles of the rest of humanity behind.",
+                              "The Grove is a retreat colony, where people who have served "
+                              "their time retire, far from the wars and troubles of the rest of "
+                              "humanity.",
                               "Its orchards and forests cover most of the planet, and its "
-                              "people live simply, in small villages among the trees.",
+                              "people live simply, in small villages among the trees, as nature "
+                              "made them: without clothes.",
                           })))
         .action1 = [] {
             const auto& yepp = questFlags().yepp;

@@ -30,10 +30,12 @@ void PlanetScreen::clickCallback(bool down) {
 }
 
 void PlanetScreen::onListClick(const std::string& list, const std::string& name) {
-    transition = true;
     if (list == "bannerButtonList") {
+        transition = true;
         startZoomOut();
-    } else {
-        model::encounter::getTriggeredEncounter(name);
+        return;
     }
+    // An unregistered action only logs its id; the screen then stays usable.
+    transition = model::encounter::triggeredEncounters.contains(name);
+    model::encounter::getTriggeredEncounter(name);
 }

@@ -27,31 +27,100 @@ TEST(InputTest, CallbackMayReplaceAndClearCallbacksWhileItRuns) {
 
     in.pointerMoved(5, 5);
     in.pointerMoved(6, 6);
-    in.buttonChanged(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"xxx5", "new"}));
+    in.buttonChanged(true, 6, 6);  // its position reaches the new callback; no button callback
+    EXPECT_EQ(calls, (std::vector<std::string>{"xxx5", "new", "new"}));
     EXPECT_TRUE(in.isButtonDown());
 }
 
 TEST(InputTest, PointerModeIgnoresTouchesAndTouchModeIgnoresThePointer) {
     Input in;
-    int pointerCalls = 0, touchCalls = 0;
+    int pointerCalls = 0, buttonCalls = 0;
     in.setPointerCallback([&](double, double) { ++pointerCalls; });
-    in.setTouchCallback([&](const TouchEvent&) { ++touchCalls; });
+    in.setButtonCallback([&](bool) { ++buttonCalls; });
     in.touched({TouchPhase::Down, 1, 10, 10});
     in.pointerMoved(1, 1);
     in.setMode(InputMode::Touch);
     in.touched({TouchPhase::Down, 1, 10, 10});
     in.pointerMoved(1, 1);
-    EXPECT_EQ(pointerCalls, 1);
-    EXPECT_EQ(touchCalls, 1);
+    in.buttonChanged(true, 1, 1);
+    EXPECT_EQ(pointerCalls, 2);
+    EXPECT_EQ(buttonCalls, 1);
+}
+
+// What the two callbacks hear, in order: "at x,y (held)" and "down" / "up".
+struct Heard {
+    explicit Heard(Input& in) {
+        in.setPointerCallback([this, &in](double x, double y) {
+            calls.push_back("at " + std::to_string(int(x)) + "," + std::to_string(int(y)) +
+                            (in.isButtonDown() ? " held" : ""));
+        });
+        in.setButtonCallback([this](bool down) { calls.push_back(down ? "down" : "up"); });
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(InputTest, EveryPressAndReleaseIsToldItsPositionFirst) {
+    Input in;
+    Heard heard(in);
+    in.pointerMoved(10, 20);
+    in.buttonChanged(true, 10, 20);   // no move before it
+    in.buttonChanged(true, 10, 20);   // no change: nothing
+    in.buttonChanged(false, 30, 40);  // the platform's release lies elsewhere
+    EXPECT_EQ(heard.calls, (std::vector<std::string>{"at 10,20", "at 10,20 held", "down",
+                                                     "at 30,40 held", "up"}));
+    EXPECT_FALSE(in.isButtonDown());
+    EXPECT_DOUBLE_EQ(in.pointerX(), 30);
+
+    // An injected button comes where the pointer is, as a mouse pressed without a move.
+    heard.calls.clear();
+    in.injectButton(true);
+    in.injectButton(false);
+    in.deliverInjected();
+    EXPECT_EQ(heard.calls, (std::vector<std::string>{"at 30,40 held", "down", "at 30,40 held", "up"}));
+}
+
+TEST(InputTest, ANewPointerCallbackHearsWhereThePointerRestsAtTheNextInputStep) {
+    Input in;
+    {
+        Heard before(in);
+        in.beginFrame();
+        EXPECT_TRUE(before.calls.empty()) << "no position reported yet";
+        in.pointerMoved(70, 80);
+    }
+    Heard fresh(in);
+    EXPECT_TRUE(fresh.calls.empty()) << "not while it is being installed";
+    in.beginFrame();
+    in.beginFrame();
+    EXPECT_EQ(fresh.calls, (std::vector<std::string>{"at 70,80"}));
+
+    // Touch mode: no finger rests anywhere, so nothing is told.
+    Input touch;
+    touch.setMode(InputMode::Touch);
+    touch.touched({TouchPhase::Down, 1, 5, 5});
+    Heard finger(touch);
+    touch.beginFrame();
+    EXPECT_TRUE(finger.calls.empty());
+}
+
+TEST(InputTest, EveryTouchEventIsToldItsPositionAndOnlyDownAndUpPressAndRelease) {
+    Input in;
+    in.setMode(InputMode::Touch);
+    Heard heard(in);
+    in.touched({TouchPhase::Down, 1, 10, 20});
+    in.touched({TouchPhase::Move, 1, 30, 40});
+    in.touched({TouchPhase::Up, 1, 30, 40});
+    in.touched({TouchPhase::Down, 2, 50, 60});
+    in.touched({TouchPhase::Cancel, 2, 70, 80});
+    EXPECT_EQ(heard.calls, (std::vector<std::string>{"at 10,20", "down", "at 30,40", "at 30,40",
+                                                     "up", "at 50,60", "down", "at 70,80"}));
 }
 
 TEST(InputTest, ActiveTouchesKeepOrderAndJustFlagsForOneFrame) {
     Input in;
     in.setMode(InputMode::Touch);
     std::vector<Touch> seenAtUp;
-    in.setTouchCallback([&](const TouchEvent& e) {
-        if (e.phase == TouchPhase::Up) seenAtUp = in.activeTouches();
+    in.setButtonCallback([&](bool down) {
+        if (!down) seenAtUp = in.activeTouches();
     });
 
     in.beginFrame();
@@ -79,7 +148,7 @@ TEST(InputTest, ActiveTouchesKeepOrderAndJustFlagsForOneFrame) {
 
     // Moves and lifts of touches never seen going down are dropped.
     int calls = 0;
-    in.setTouchCallback([&](const TouchEvent&) { ++calls; });
+    in.setPointerCallback([&](double, double) { ++calls; });
     in.touched({TouchPhase::Up, 99, 0, 0});
     EXPECT_EQ(calls, 0);
 }
@@ -109,7 +178,7 @@ TEST(InputTest, InjectedEventsArriveInTheNextFrameAndSyntheticOnesAreFiltered) {
     SDL_PushEvent(&synthetic);
 
     app.step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"move 30,40", "move 10,20", "down"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"move 30,40", "move 10,20", "move 10,20", "down"}));
     EXPECT_TRUE(input().isButtonDown());
 }
 

@@ -57,6 +57,7 @@ TEST_F(ParticlesTest, EmitterLeavesFourParticlesFiftyApartOverTwoHundredUnits) {
     auto other = exhaust();
     DistanceEmitter jumper(other, 50, 260, 280, 0.125);
     jumper.start();
+    jumper.setLoc(0, 0);
     jumper.setLoc(0, 200);
     ASSERT_EQ(other->particles().size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(other->particles()[i].start.y, 50.0 * (i + 1));
@@ -78,9 +79,23 @@ TEST_F(ParticlesTest, EmitterEmitsNothingStandingStillOrBeforeItIsStarted) {
     EXPECT_EQ(system->particles().size(), 1u);
 }
 
+TEST_F(ParticlesTest, AnEmittersFirstPlacementIsNoMove) {
+    // Started before it was ever placed, and placed far from the origin: no dots on the way
+    // there; only what it flies from there on.
+    auto system = exhaust();
+    DistanceEmitter emitter(system, 50, 260, 280, 0.125);
+    emitter.start();
+    emitter.setLoc(3000, -4000);
+    EXPECT_TRUE(system->particles().empty());
+    emitter.setLoc(3000, -3900);
+    ASSERT_EQ(system->particles().size(), 2u);
+    EXPECT_DOUBLE_EQ(system->particles()[0].start.y, -3950);
+}
+
 TEST_F(ParticlesTest, ParticleDriftsWithinItsAngleRangeAndFadesOutOverItsLife) {
     auto system = exhaust();
     DistanceEmitter emitter(system, 50, 260, 280, 0.125);
+    emitter.setLoc(0, 0);
     emitter.start();
     emitter.setLoc(50, 0);
     ASSERT_EQ(system->particles().size(), 1u);
@@ -113,6 +128,7 @@ TEST_F(ParticlesTest, DrawsFromALayerLikeAPropAndEndsWithTheLayer) {
     std::weak_ptr<ParticleSystem> watch = system;
     layer->insert(system);
     DistanceEmitter emitter(system, 50, 270, 270, 0);
+    emitter.setLoc(0, 0);
     emitter.start();
 
     engine::GeometryBatch batch(nullptr, engine::PixelRect{0, 0, 1024, 768});

@@ -208,7 +208,9 @@ TEST(InputWiring, PointerAndTouchEventsReachTheScreensOperations) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {engine::InputMode::Pointer, {"pointer 10,20", "down", "pointer 30,40", "up"}},
+        // A press or release is told its position first, moved to or not.
+        {engine::InputMode::Pointer,
+         {"pointer 10,20", "pointer 10,20", "down", "pointer 30,40", "pointer 30,40", "up"}},
         // Every touch event moves the pointer first; only down and up click; a cancel never
         // clicks.
         {engine::InputMode::Touch,

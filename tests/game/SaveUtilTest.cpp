@@ -301,18 +301,23 @@ TEST_F(SaveUtil, FailedWriteKeepsThePreviousSaveAndIsReported) {
     ASSERT_TRUE(saveUtil::saveGame(1));
     const auto before = engine::readFile(saveUtil::slotPath(1));
     gameState.shipTotalEnergy = 12;
+    const auto dated = gameState.saveDate;
+    ASSERT_TRUE(dated);
     engine::LogCapture log;
     engine::failNextWriteAfter(20);
     EXPECT_FALSE(saveUtil::saveGame(1));
+    EXPECT_EQ(gameState.saveDate, dated) << "only a save that was written dates the game";
     EXPECT_TRUE(log.contains("cannot save the game to save slot 1"));
     EXPECT_EQ(engine::readFile(saveUtil::slotPath(1)), before);
     EXPECT_FALSE(std::filesystem::exists(folder_ / "save1.tmp"));
     ASSERT_TRUE(saveUtil::loadGame(1));
     EXPECT_EQ(gameState.shipTotalEnergy, 5);
 
-    // A failed first save leaves the slot empty.
+    // A failed first save leaves the slot empty, and a game never saved undated.
+    gameState.saveDate.reset();
     engine::failNextWriteAfter(0);
     EXPECT_FALSE(saveUtil::saveGame(2));
+    EXPECT_FALSE(gameState.saveDate);
     EXPECT_EQ(saveUtil::readSlot(2).status, saveUtil::SlotStatus::empty);
 }
 

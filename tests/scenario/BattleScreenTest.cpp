@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "atlases.h"
 #include "battle/battle.h"
@@ -173,6 +174,26 @@ TEST_F(BattleView, ThirteenFightersTrailTheFirstThirteenEmitters) {
     }
 }
 
+TEST_F(BattleView, TrailsBeginWhereTheShipsStartNotAtTheOrigin) {
+    boot();
+    startFight(std::vector<std::string_view>(4, ships::LLAXON_FIGHTER));
+    constexpr int kFrames = 30;
+    game().step(kFrames);
+    // Whatever a trail holds was dropped on the path flown since the start: within what the
+    // fastest fighter (550 units a second) covers, and nothing on the way in from the origin.
+    const double flown = 550.0 * kFrames / 60;
+    const auto& enemies = battle::currentBattle->enemies;
+    for (std::size_t i = 1; i <= enemies.length(); ++i) {
+        const auto system = screen().exhaustEmitters[i].system.lock();
+        ASSERT_TRUE(system);
+        const engine::Vec2 at = enemies[i]->getLoc();
+        ASSERT_GT(std::hypot(at.x, at.y), 1000) << "fighter " << i << " starts far out";
+        for (const auto& dot : system->particles()) {
+            EXPECT_LE(std::hypot(dot.start.x - at.x, dot.start.y - at.y), flown) << "fighter " << i;
+        }
+    }
+}
+
 TEST_F(BattleView, TheHealthBarFillsHullFromTheLeftAndShieldsFromTheMiddle) {
     struct Case {
         double hull, totalHull, shields, totalShields;
@@ -231,7 +252,7 @@ TEST_F(BattleView, HudControlsSitWhereThePlayerExpectsThem) {
     EXPECT_EQ(names, (std::vector<std::string>{"right", "left", "closest", "zoom"}));
 }
 
-TEST_F(BattleView, AMouseSteersAWheelOnlyWhileItsButtonIsHeld) {
+TEST_F(BattleView, AMouseSteersAWheelFromItsPressUntilItsRelease) {
     boot();
     startFight({ships::LLAXON_FIGHTER});
     const auto pcShip = battle::currentBattle->pcShip;
@@ -240,8 +261,10 @@ TEST_F(BattleView, AMouseSteersAWheelOnlyWhileItsButtonIsHeld) {
     game().moveTo(left.x, left.y);
     EXPECT_FALSE(pcShip->rotateAngle);
     EXPECT_DOUBLE_EQ(hud("rotatePointerProp")->rot(), 0);
-    // Held and dragged, it steers: the heading to the left is 90.
+    // Pressed, it steers at once: the heading to the left is 90; held and dragged, it follows.
     game().pressAt(left.x, left.y);
+    ASSERT_TRUE(pcShip->rotateAngle);
+    EXPECT_NEAR(*pcShip->rotateAngle, 90, 1e-6);
     const engine::Vec2 below = controlWindow({410, -220});
     game().moveTo(below.x, below.y);
     ASSERT_TRUE(pcShip->rotateAngle);

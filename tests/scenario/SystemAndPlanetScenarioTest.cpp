@@ -179,6 +179,16 @@ TEST_F(PlanetScreenTest, TheActionButtonShowsItsPressedLookAndStartsItsEncounter
     EXPECT_EQ(game().currentScreenName(), "planetScreen");
 }
 
+TEST_F(PlanetScreenTest, AnActionWhoseEncounterIsNotRegisteredIsLoggedAndLocksNothing) {
+    showPlanet("artemis1_1");
+    model::encounter::triggeredEncounters.clear();
+    ASSERT_TRUE(game().tap("hailArtemis1_1"));
+    EXPECT_TRUE(game().log().contains("no encounter is registered as hailArtemis1_1"));
+    EXPECT_FALSE(planet().transition);
+    ASSERT_TRUE(game().tap("back"));
+    EXPECT_TRUE(game().stepUntilScreen("solarSystemScreen"));
+}
+
 TEST_F(PlanetScreenTest, TheTextScrollsWithADragBetweenZeroAndTenThousand) {
     showPlanet("artemis1_1");
     const engine::Vec2 inside = screenToWindow({190, 0});

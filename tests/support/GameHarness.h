@@ -2,7 +2,8 @@
 // Headless scenario harness: boots the real game with a fixed 1/60 s step, silent recorded audio
 // and a scratch documents directory, then steps frames and presses named buttons of the current
 // screen through the installed input callbacks, at the centre of the button's prop converted to
-// window pixels.
+// window pixels. It also presses as a mouse does, in place with no move before the press
+// (pressHere, releaseHere, tapHere), where the pointer was left, perhaps on an earlier screen.
 //
 //   harness::Game game({.showSplash = false});
 //   game.stepUntilScreen("startScreen");
@@ -167,8 +168,10 @@ public:
         return std::nullopt;
     }
 
-    // Pointer (or finger) events at window pixels, each delivered in the next frame.
+    // Pointer (or finger) events at window pixels, each delivered in the next frame. A finger
+    // that is up only notes the spot, where the next press in place lands.
     void moveTo(double x, double y) {
+        putAt(x, y);
         if (pointerMode()) {
             engine::input().injectPointerMove(x, y);
         } else if (fingerDown_) {
@@ -177,6 +180,7 @@ public:
         step();
     }
     void pressAt(double x, double y) {
+        putAt(x, y);
         if (pointerMode()) {
             engine::input().injectPointerMove(x, y);
             engine::input().injectButton(true);
@@ -187,6 +191,7 @@ public:
         step();
     }
     void releaseAt(double x, double y) {
+        putAt(x, y);
         if (pointerMode()) {
             engine::input().injectPointerMove(x, y);
             engine::input().injectButton(false);
@@ -197,8 +202,19 @@ public:
         step();
     }
 
-    // Press, release or both on the named button's centre; false when the current screen has no
-    // such button.
+    // As a mouse does: a press, a release or both with no move before them, where the pointer
+    // was last put, on this screen or an earlier one. In touch mode the finger goes down or up
+    // at that spot.
+    void pressHere() { buttonHere(true); }
+    void releaseHere() { buttonHere(false); }
+    void tapHere() {
+        pressHere();
+        releaseHere();
+    }
+
+    // Moves onto, presses, releases or taps the named button's centre; false when the current
+    // screen has no such button.
+    bool moveOnto(std::string_view name) { return at(name, [this](double x, double y) { moveTo(x, y); }); }
     bool press(std::string_view name) { return at(name, [this](double x, double y) { pressAt(x, y); }); }
     bool release(std::string_view name) { return at(name, [this](double x, double y) { releaseAt(x, y); }); }
     bool tap(std::string_view name) {
@@ -217,6 +233,18 @@ public:
 private:
     static constexpr std::int64_t kFinger = 1;
     bool pointerMode() const { return options_.inputMode == engine::InputMode::Pointer; }
+    void buttonHere(bool down) {
+        if (!pointerMode()) {
+            down ? pressAt(lastX_, lastY_) : releaseAt(lastX_, lastY_);
+            return;
+        }
+        engine::input().injectButton(down);
+        step();
+    }
+    void putAt(double x, double y) {
+        lastX_ = x;
+        lastY_ = y;
+    }
     bool at(std::string_view name, const std::function<void(double, double)>& action) {
         const auto target = findButton(name);
         if (!target) return false;
@@ -229,6 +257,8 @@ private:
     std::filesystem::path documents_;
     std::unique_ptr<engine::App> app_;
     bool fingerDown_ = false;
+    double lastX_ = 0;  // where the pointer or finger was last put
+    double lastY_ = 0;
 };
 
 }  // namespace harness

@@ -19,7 +19,7 @@ namespace {
 Painter painterFor(const std::string& atlas) {
     static const std::map<std::string, Painter> painters = {
         {"shared", paintInterface},     {"stars", paintSpace},
-        {"ships", paintShips},          {"splash", paintScenes},
+        {"ships", paintShips},          {"splash", paintSplash},
         {"crew", paintPortraits},       {"characters", paintPortraits},
         {"starMap", paintSpace},        {"locations", paintSpace},
         {"planets", paintSpace},        {"particles", paintWeapons},
@@ -46,10 +46,19 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
     for (std::thread& t : pool) t.join();
 }
 
-cairo_surface_t* paintFrame(Painter painter, const CatalogueFrame& frame) {
+// Sprites are painted a few pixels in from their frame's edge, so that the fading rim of a glow
+// that reaches the edge of its box ends inside the frame.
+constexpr double kSpriteMargin = 2;
+
+cairo_surface_t* paintFrame(Painter painter, const CatalogueFrame& frame, bool sprite) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height);
     cairo_t* cr = cairo_create(surface);
+    if (sprite) {
+        cairo_translate(cr, kSpriteMargin, kSpriteMargin);
+        cairo_scale(cr, (frame.width - 2 * kSpriteMargin) / frame.width,
+                    (frame.height - 2 * kSpriteMargin) / frame.height);
+    }
     const std::string name = frame.name.substr(0, frame.name.size() - 4);
     painter({cr, surface, name, frame.width, frame.height});
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
@@ -68,6 +77,34 @@ bool isBlank(cairo_surface_t* surface) {
         for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
             if (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) return false;
     return true;
+}
+
+// How many pixels of the frame's outermost rows and columns are not wholly transparent, and the
+// strongest opacity among them.
+struct EdgeTouch {
+    int pixels = 0, alpha = 0;
+};
+
+EdgeTouch edgeTouch(cairo_surface_t* surface) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    EdgeTouch touch;
+    auto look = [&](int x, int y) {
+        const int alpha = int(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24);
+        if (alpha == 0) return;
+        ++touch.pixels;
+        touch.alpha = std::max(touch.alpha, alpha);
+    };
+    for (int x = 0; x < w; ++x) {
+        look(x, 0);
+        look(x, h - 1);
+    }
+    for (int y = 1; y + 1 < h; ++y) {
+        look(0, y);
+        look(w - 1, y);
+    }
+    return touch;
 }
 
 }  // namespace
@@ -92,7 +129,8 @@ bool generateAtlases(const std::filesystem::path& assetRoot) {
     parallelFor(jobs.size(), [&](std::size_t i) {
         const Job& j = jobs[i];
         painted[j.atlas][j.frame] =
-            paintFrame(painterFor(atlases[j.atlas].name), atlases[j.atlas].frames[j.frame]);
+            paintFrame(painterFor(atlases[j.atlas].name), atlases[j.atlas].frames[j.frame],
+                       keepsClearOfEdges(atlases[j.atlas].name));
     });
 
     bool ok = true;
@@ -102,6 +140,15 @@ bool generateAtlases(const std::filesystem::path& assetRoot) {
                 std::fprintf(stderr, "assetgen: %s of %s came out empty\n",
                              atlases[a].frames[f].name.c_str(), atlases[a].name.c_str());
                 ok = false;
+            } else if (keepsClearOfEdges(atlases[a].name)) {
+                if (const EdgeTouch touch = edgeTouch(painted[a][f]); touch.pixels > 0) {
+                    std::fprintf(stderr,
+                                 "assetgen: %s of %s touches its frame's edge (%d pixels, "
+                                 "opacity up to %d of 255)\n",
+                                 atlases[a].frames[f].name.c_str(), atlases[a].name.c_str(),
+                                 touch.pixels, touch.alpha);
+                    ok = false;
+                }
             }
 
     std::vector<char> written(atlases.size(), 0);

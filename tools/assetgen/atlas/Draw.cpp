@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameFont.h"
+
 namespace assetgen::draw {
 
 Rgba hex(std::uint32_t rgb, double alpha) {
@@ -244,20 +246,35 @@ void sphereGradient(cairo_t* cr, double x, double y, double r, const Rgba& light
 }
 
 void text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgba& c,
-          bool centred, bool bold) {
+          bool centred, bool bold, double tracking) {
+    cairo_font_face_t* face = gameFontFace();
+    if (face == nullptr) return;
     cairo_save(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, s.c_str(), int(s.size()),
+                                     &glyphs, &count, nullptr, nullptr, nullptr);
+    for (int i = 0; i < count; ++i) glyphs[i].x += i * tracking * size;
     cairo_text_extents_t ext;
-    cairo_text_extents(cr, s.c_str(), &ext);
+    cairo_glyph_extents(cr, glyphs, count, &ext);
     if (centred) {
         x -= ext.width / 2 + ext.x_bearing;
         y -= ext.height / 2 + ext.y_bearing;
     }
+    cairo_translate(cr, x, y);
     setColor(cr, c);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, s.c_str());
+    cairo_glyph_path(cr, glyphs, count);
+    cairo_glyph_free(glyphs);
+    if (bold) {  // the font has one weight: bold letters are thickened by a stroke round them
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, size * 0.05);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
 }
 

@@ -70,9 +70,10 @@ void horizontalGradient(cairo_t* cr, double x0, double x1, const Rgba& left, con
 // A radial source lit from the upper left, for rounded bodies.
 void sphereGradient(cairo_t* cr, double x, double y, double r, const Rgba& light, const Rgba& dark);
 
-// Toy-API text, centred on (x, y) when centred is true, else starting at x on baseline y.
+// Text in the game's font, centred on (x, y) when centred is true, else starting at x on
+// baseline y; tracking spaces the letters further apart, in shares of the size.
 void text(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgba& c,
-          bool centred = true, bool bold = true);
+          bool centred = true, bool bold = true, double tracking = 0);
 
 // A field of small stars over the whole surface; wraps round the edges when tiles is true. When
 // `keep` is given only the stars whose centre it accepts are drawn; the others still take their

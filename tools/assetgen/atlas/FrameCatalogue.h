@@ -210,6 +210,17 @@ inline std::vector<CatalogueAtlas> build() {
 
 }  // namespace catalogue_detail
 
+// Ships, planets, stars, shots and portraits are shown as loose sprites: nothing of them may
+// touch the edge of their frame, or the edge shows as a hard line. The backgrounds, tiles and
+// interface pieces of the other atlases fill their frames on purpose.
+inline bool keepsClearOfEdges(const std::string& atlasName) {
+    for (const char* name : {"ships", "crew", "characters", "locations", "planets", "particles",
+                             "weapons", "llaxonFighter", "llaxonDestroyer", "pirate",
+                             "pirateDestroyer", "takataka", "antHive", "humanDestroyer"})
+        if (atlasName == name) return true;
+    return false;
+}
+
 inline const std::vector<CatalogueAtlas>& atlasCatalogue() {
     static const std::vector<CatalogueAtlas> atlases = catalogue_detail::build();
     return atlases;

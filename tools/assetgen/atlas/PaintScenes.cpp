@@ -1,4 +1,4 @@
-// Splash cards and the pictures of the intro, tutorial and ending cut scenes, composed from the
+// The pictures of the intro, tutorial and ending cut scenes, composed from the
 // same ships, planets and controls that the game screens show.
 #include <cmath>
 
@@ -26,303 +26,724 @@ void shipAt(cairo_t* cr, const std::string& kind, double x, double y, double w, 
     cairo_restore(cr);
 }
 
-void beamLine(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& c) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 7);
-    setColor(cr, withAlpha(c, 0.35));
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 2.5);
-    setColor(cr, mix(c, hex(0xffffff), 0.6));
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
+// How the colony looks in a still: the hour, and what has happened to it.
+enum class ColonyState { Occupied, Dawn, Broken, Deserted };
+
+struct Sky {
+    std::uint32_t top, horizon;
+    int stars;
+};
+
+Sky skyOf(ColonyState state) {
+    switch (state) {
+        case ColonyState::Occupied: return {0x010205, 0x0c1a18, 260};
+        case ColonyState::Dawn: return {0x0a1030, 0xc8805a, 90};
+        case ColonyState::Broken: return {0x141a2a, 0x8a6a58, 40};
+        default: return {0x20242e, 0x8a8478, 20};
+    }
+}
+
+constexpr double kHorizon = 236;
+
+// The moon's grey soil, from a hazy horizon to a dark foreground, lit from the left.
+void moonGround(cairo_t* cr, double w, double h, ColonyState state, std::uint64_t seed) {
+    const bool night = state == ColonyState::Occupied;
+    cairo_move_to(cr, 0, kHorizon + 6);
+    cairo_curve_to(cr, w * 0.3, kHorizon - 6, w * 0.7, kHorizon - 6, w, kHorizon + 6);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    const Rgba far = night ? hex(0x1a2420) : hex(0x9a948a);
+    const Rgba near = night ? hex(0x06090a) : hex(0x3a3630);
+    verticalGradient(cr, kHorizon - 6, h, far, near);
+    cairo_fill(cr);
+    // low sunlight from the left
+    if (!night) {
+        cairo_rectangle(cr, 0, kHorizon - 6, w, h - kHorizon + 6);
+        horizontalGradient(cr, 0, w, withAlpha(hex(0xffd8a0), 0.12), withAlpha(hex(0x000000), 0.15));
+        cairo_fill(cr);
+    }
+    // craters and stones, larger and darker toward the viewer
+    Rng rng(seed);
+    for (int i = 0; i < 38; ++i) {
+        const double y = kHorizon + 8 + std::pow(rng.uniform(), 1.6) * (h - kHorizon - 8);
+        const double depth = (y - kHorizon) / (h - kHorizon);
+        const double x = rng.range(0, w), rx = 3 + depth * rng.range(6, 26), ry = rx * (0.22 + 0.2 * depth);
+        ellipse(cr, x, y, rx, ry);
+        setColor(cr, withAlpha(hex(0x000000), night ? 0.35 : 0.25));
+        cairo_fill(cr);
+        ellipse(cr, x + rx * 0.15, y - ry * 0.25, rx * 0.8, ry * 0.6);
+        setColor(cr, withAlpha(night ? hex(0x2a3a34) : hex(0xc8c0b0), 0.18));
+        cairo_fill(cr);
+    }
+}
+
+// Rows of crops fanning away in perspective between x0 and x1 at the foot of the domes.
+void fields(cairo_t* cr, double x0, double x1, double y0, double y1, bool burned, bool night) {
+    polygonPath(cr, {{x0 + 20, y0}, {x1 - 20, y0}, {x1 + 30, y1}, {x0 - 30, y1}});
+    const Rgba green = night ? hex(0x0e2a14) : hex(0x4a8a3a);
+    const Rgba dark = night ? hex(0x06120a) : hex(0x2a5a24);
+    verticalGradient(cr, y0, y1, burned ? hex(0x2a2420) : green, burned ? hex(0x120e0c) : dark);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.2);
+    setColor(cr, withAlpha(burned ? hex(0x5a3a2a) : hex(night ? 0x1a3a1c : 0x8ac06a), 0.5));
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0;
+        cairo_move_to(cr, x0 + 20 + (x1 - x0 - 40) * t, y0);
+        cairo_line_to(cr, x0 - 30 + (x1 - x0 + 60) * t, y1);
+    }
     cairo_stroke(cr);
 }
 
-// A pointing finger, its tip at (x, y), the hand reaching in from the lower right.
+// One glass dome on its concrete ring: plants inside, ribs, a door, windows lit or dark.
+void dome(cairo_t* cr, double x, double base, double r, ColonyState state, bool cracked) {
+    const bool night = state == ColonyState::Occupied;
+    const bool lit = state != ColonyState::Deserted && state != ColonyState::Broken;
+    // shadow cast to the right by a low sun on the left
+    ellipseGlow(cr, x + r * 0.45, base + r * 0.06, r * 1.35, r * 0.16, withAlpha(hex(0x000000), night ? 0.4 : 0.55));
+    // inside: green terraces under the glass
+    cairo_save(cr);
+    cairo_arc(cr, x, base, r, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    verticalGradient(cr, base - r, base, night ? hex(0x14202a) : hex(0x6a8aa0), night ? hex(0x0a1a10) : hex(0x3a5a40));
+    cairo_paint(cr);
+    for (int row = 0; row < 3; ++row) {
+        const double y = base - r * (0.12 + row * 0.2);
+        ellipse(cr, x, y, r * (0.85 - row * 0.2), r * 0.1);
+        setColor(cr, state == ColonyState::Broken ? hex(0x2a2218) : (night ? hex(0x1e5a2a) : hex(0x5aa848)));
+        cairo_fill(cr);
+    }
+    if (lit) glow(cr, x, base - r * 0.25, r * 0.9, withAlpha(hex(0xffd890), night ? 0.45 : 0.18));
+    cairo_restore(cr);
+    // the glass: a sheen from the sun, darker away from it
+    cairo_arc(cr, x, base, r, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    sphereGradient(cr, x - r * 0.45, base - r * 0.7, r * 1.5, withAlpha(hex(0xf0f8ff), night ? 0.18 : 0.45),
+                   withAlpha(hex(0x203040), night ? 0.1 : 0.25));
+    cairo_fill(cr);
+    // ribs of the frame
+    cairo_set_line_width(cr, std::max(1.0, r * 0.03));
+    setColor(cr, withAlpha(night ? hex(0x3a4a5a) : hex(0x2a3440), 0.85));
+    for (double k : {0.35, 0.7}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, base);
+        cairo_scale(cr, k, 1);
+        cairo_arc(cr, 0, 0, r, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_stroke(cr);
+    }
+    for (double k : {0.45, 0.8}) {
+        const double yk = base - r * k, half = r * std::sqrt(1 - k * k);
+        cairo_move_to(cr, x - half, yk);
+        cairo_line_to(cr, x + half, yk);
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, x, base, r, M_PI, 2 * M_PI);
+    cairo_stroke(cr);
+    // highlight on the sunward shoulder
+    cairo_set_line_width(cr, std::max(1.0, r * 0.05));
+    setColor(cr, withAlpha(hex(0xffffff), night ? 0.15 : 0.5));
+    cairo_arc(cr, x, base, r * 0.92, M_PI * 1.12, M_PI * 1.38);
+    cairo_stroke(cr);
+    if (cracked) {  // shattered panes: a dark gap and a jagged crack
+        polygonPath(cr, {{x + r * 0.05, base - r * 0.95}, {x + r * 0.4, base - r * 0.8}, {x + r * 0.3, base - r * 0.55},
+                         {x + r * 0.45, base - r * 0.4}, {x + r * 0.1, base - r * 0.5}, {x + r * 0.2, base - r * 0.7}});
+        setColor(cr, withAlpha(hex(0x0a0806), 0.85));
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 1.2);
+        setColor(cr, withAlpha(hex(0xe8f0f8), 0.6));
+        cairo_move_to(cr, x + r * 0.05, base - r * 0.95);
+        cairo_line_to(cr, x - r * 0.2, base - r * 0.6);
+        cairo_line_to(cr, x - r * 0.1, base - r * 0.4);
+        cairo_stroke(cr);
+    }
+    // the concrete ring, and a door that is lit, dark or standing open
+    roundedRect(cr, x - r * 1.02, base - r * 0.08, r * 2.04, r * 0.12, r * 0.04);
+    verticalGradient(cr, base - r * 0.08, base + r * 0.04, night ? hex(0x3a3e44) : hex(0xb8b4aa), night ? hex(0x1a1c20) : hex(0x5a5850));
+    cairo_fill(cr);
+    const double dw = r * 0.22, dh = r * 0.3;
+    roundedRect(cr, x - dw / 2, base - dh, dw, dh, dw * 0.2);
+    setColor(cr, lit ? hex(0xffd27a) : hex(0x0a0a0a));
+    cairo_fill(cr);
+    if (state == ColonyState::Deserted) {  // the door swung open
+        polygonPath(cr, {{x + dw / 2, base - dh}, {x + dw * 1.1, base - dh * 0.9}, {x + dw * 1.1, base - dh * 0.05}, {x + dw / 2, base}});
+        setColor(cr, hex(0x6a6a66));
+        cairo_fill(cr);
+    }
+    for (double side : {-1.0, 1.0}) {  // windows in the ring
+        roundedRect(cr, x + side * r * 0.55 - r * 0.07, base - r * 0.06, r * 0.14, r * 0.05, r * 0.02);
+        setColor(cr, lit ? hex(0xffe0a0) : hex(0x1a1a1a));
+        cairo_fill(cr);
+    }
+}
+
+// A covered walkway between two domes.
+void walkway(cairo_t* cr, double x0, double x1, double base, double r, bool night) {
+    roundedRect(cr, x0, base - r, x1 - x0, r, r * 0.5);
+    verticalGradient(cr, base - r, base, night ? hex(0x2a3038) : hex(0xc8ccd0), night ? hex(0x101418) : hex(0x6a6e72));
+    cairo_fill(cr);
+}
+
+struct DomeAt {
+    double x, base, r;
+};
+
+// The colony of Artemis: the gas-less sky of its moon with Artemis I above, fields at the foot
+// of its domes, far domes small and hazy, near ones large. `cracked` names a dome by index.
+void colony(const FrameCanvas& c, ColonyState state, int cracked = -1) {
+    cairo_t* cr = c.cr;
+    const double w = c.width, h = c.height;
+    const Sky sky = skyOf(state);
+    cairo_rectangle(cr, 0, 0, w, kHorizon + 10);
+    verticalGradient(cr, 0, kHorizon + 10, hex(sky.top), hex(sky.horizon));
+    cairo_fill(cr);
+    starField(cr, c.width, static_cast<int>(kHorizon), sky.stars, 7301 + static_cast<int>(state), false, 1.2);
+    const bool night = state == ColonyState::Occupied;
+    art::planet(cr, "artemis1", 560, 84, 62);
+    if (night) {  // the planet dims in the hive's shadow
+        circle(cr, 560, 84, 64);
+        setColor(cr, withAlpha(hex(0x000000), 0.55));
+        cairo_fill(cr);
+    }
+    moonGround(cr, w, h, state, 7400 + static_cast<int>(state));
+    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, state == ColonyState::Broken, night);
+    const DomeAt domes[] = {{60, kHorizon + 2, 20}, {140, kHorizon + 4, 26}, {480, kHorizon + 3, 24},
+                            {640, kHorizon + 2, 18}, {130, 300, 62}, {330, 292, 48}, {560, 318, 74}};
+    // hazy far row, then walkways and the near row
+    for (int i = 0; i < 4; ++i) dome(cr, domes[i].x, domes[i].base, domes[i].r, state, i == cracked);
+    cairo_rectangle(cr, 0, kHorizon - 30, w, 40);
+    verticalGradient(cr, kHorizon - 30, kHorizon + 10, withAlpha(hex(sky.horizon), 0), withAlpha(hex(sky.horizon), 0.35));
+    cairo_fill(cr);
+    walkway(cr, 190, 300, 290, 14, night);
+    walkway(cr, 370, 500, 296, 16, night);
+    for (int i = 4; i < 7; ++i) dome(cr, domes[i].x, domes[i].base, domes[i].r, state, i == cracked);
+    // the mast with its beacon
+    cairo_set_line_width(cr, 3);
+    setColor(cr, night ? hex(0x2a2e34) : hex(0x5a5e64));
+    cairo_move_to(cr, 420, 290);
+    cairo_line_to(cr, 420, 200);
+    cairo_stroke(cr);
+    const bool beacon = state == ColonyState::Dawn;
+    glow(cr, 420, 198, beacon ? 14 : 6, withAlpha(beacon ? hex(0xff4a3a) : hex(0x3a2020), 0.9));
+}
+
+// An Ant hive in the sky, with the glow of its drive.
+void hive(cairo_t* cr, double x, double y, double size, double angle, double driveGlow) {
+    glow(cr, x, y, size * 0.9, withAlpha(hex(0x8aff5a), driveGlow));
+    shipAt(cr, "antHive", x, y, size, size, angle, 0.3);
+}
+
+// One of the Ants: an upright insect, furless and armoured, six limbs and feelers, in the
+// green light of its hive.
+void ant(cairo_t* cr, double x, double foot, double height, bool facingLeft) {
+    cairo_save(cr);
+    cairo_translate(cr, x, foot);
+    cairo_scale(cr, facingLeft ? -height / 100 : height / 100, height / 100);
+    const Rgba shell = hex(0x1a2a14), sheen = hex(0x6aa04a);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, shell);
+    const Pt legs[2][3] = {{{-4, -40}, {-18, -22}, {-14, 0}}, {{4, -40}, {16, -20}, {12, 0}}};
+    for (const auto& leg : legs) {  // the two legs it walks on: hip, knee, foot
+        cairo_move_to(cr, leg[0].x, leg[0].y);
+        cairo_line_to(cr, leg[1].x, leg[1].y);
+        cairo_line_to(cr, leg[2].x, leg[2].y);
+    }
+    for (double y : {-62.0, -52.0}) {  // four arms, two to a side
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 22, y + 8);
+        cairo_line_to(cr, 30, y - 4);
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, -18, y + 12);
+    }
+    cairo_move_to(cr, 6, -90);  // feelers
+    cairo_curve_to(cr, 14, -104, 22, -106, 28, -100);
+    cairo_move_to(cr, 2, -90);
+    cairo_curve_to(cr, 4, -106, 10, -112, 16, -110);
+    cairo_stroke(cr);
+    ellipse(cr, -6, -34, 12, 16);  // abdomen, thorax, head
+    ellipse(cr, 0, -60, 9, 14);
+    ellipse(cr, 4, -83, 9, 8);
+    verticalGradient(cr, -92, -20, sheen, shell);
+    cairo_fill(cr);
+    circle(cr, 9, -85, 2.5);  // a glowing eye
+    setColor(cr, hex(0xd8ff8a));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The ship that left Earth: a long hull, a ring of habitat drums, the drive at the back.
+void colonyShip(cairo_t* cr, double x, double y, double length, double angle, bool lead) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    const double l = length, t = length * 0.1;
+    ellipseGlow(cr, -l * 0.62, 0, l * 0.3, t * 1.2, withAlpha(hex(0x9ad8ff), 0.7));
+    roundedRect(cr, -l / 2, -t / 2, l, t, t / 2);
+    verticalGradient(cr, -t / 2, t / 2, hex(lead ? 0xe8ecf0 : 0xb8c0c8), hex(0x4a5058));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        roundedRect(cr, -l * 0.2 + i * l * 0.14, -t * 1.3, l * 0.1, t * 2.6, t * 0.4);
+        verticalGradient(cr, -t * 1.3, t * 1.3, hex(0xd0d4d8), hex(0x3a4048));
+        cairo_fill(cr);
+    }
+    polygonPath(cr, {{l / 2, 0}, {l * 0.38, -t * 0.7}, {l * 0.38, t * 0.7}});
+    setColor(cr, hex(0x9aa4ae));
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {  // lit ports
+        circle(cr, -l * 0.35 + i * l * 0.14, 0, t * 0.12);
+        setColor(cr, hex(0xffe0a0));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// Someone of the resistance, a dark outline against the dawn.
+void figure(cairo_t* cr, double x, double foot, double height) {
+    const double hw = height * 0.16;
+    roundedRect(cr, x - hw, foot - height * 0.78, hw * 2, height * 0.5, hw * 0.6);
+    roundedRect(cr, x - hw * 0.8, foot - height * 0.34, hw * 0.7, height * 0.34, hw * 0.3);
+    roundedRect(cr, x + hw * 0.1, foot - height * 0.34, hw * 0.7, height * 0.34, hw * 0.3);
+    circle(cr, x, foot - height * 0.88, height * 0.12);
+    setColor(cr, hex(0x0a0806));
+    cairo_fill(cr);
+}
+
+// A goat or a sheep, grazing: livestock loose between the domes.
+void beast(cairo_t* cr, double x, double foot, double size, bool facingLeft, const Rgba& coat) {
+    cairo_save(cr);
+    cairo_translate(cr, x, foot);
+    if (facingLeft) cairo_scale(cr, -1, 1);
+    ellipseGlow(cr, 0, 0, size * 0.9, size * 0.12, withAlpha(hex(0x000000), 0.5));
+    cairo_set_line_width(cr, size * 0.1);
+    setColor(cr, scaled(coat, 0.6));
+    for (double lx : {-0.35, -0.2, 0.25, 0.4}) {
+        cairo_move_to(cr, lx * size, -size * 0.4);
+        cairo_line_to(cr, lx * size, 0);
+    }
+    cairo_stroke(cr);
+    ellipse(cr, 0, -size * 0.55, size * 0.55, size * 0.25);
+    verticalGradient(cr, -size * 0.8, -size * 0.3, coat, scaled(coat, 0.6));
+    cairo_fill(cr);
+    ellipse(cr, size * 0.6, -size * 0.68, size * 0.17, size * 0.12);  // head, lowered to graze
+    setColor(cr, scaled(coat, 0.8));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void scene1(const FrameCanvas& c) {  // a dying Earth, and the fleet that fled it into a jump
+    cairo_t* cr = c.cr;
+    space(c, 8001, 0x3a1a1a, 0x1a1a4a);
+    art::planet(cr, "castor1After", 150, 250, 170);
+    circle(cr, 150, 250, 171);  // scorched: a brown, smoky veil over the old blue
+    cairo_pattern_t* veil = cairo_pattern_create_radial(100, 200, 20, 150, 250, 175);
+    cairo_pattern_add_color_stop_rgba(veil, 0, 0.55, 0.3, 0.12, 0.35);
+    cairo_pattern_add_color_stop_rgba(veil, 1, 0.3, 0.1, 0.05, 0.75);
+    cairo_set_source(cr, veil);
+    cairo_fill(cr);
+    cairo_pattern_destroy(veil);
+    for (int i = 0; i < 6; ++i) glow(cr, 90 + i * 28, 180 + (i % 3) * 50, 18, withAlpha(hex(0xff6a2a), 0.5));
+    // the jump opening ahead of the fleet, and its light
+    const double jx = 600, jy = 110;
+    glow(cr, jx, jy, 120, withAlpha(hex(0x8ac8ff), 0.45));
+    for (int k = 0; k < 4; ++k) {
+        ellipse(cr, jx, jy, 30 + k * 14, 60 + k * 22);
+        cairo_set_line_width(cr, 3 - k * 0.5);
+        setColor(cr, withAlpha(hex(0xd8f0ff), 0.8 - k * 0.18));
+        cairo_stroke(cr);
+    }
+    // four ships, the Artemis leading, each on its own heading as the jump tears them apart
+    colonyShip(cr, 470, 160, 150, -0.45, true);
+    colonyShip(cr, 360, 230, 100, -0.25, false);
+    colonyShip(cr, 430, 300, 90, -0.55, false);
+    colonyShip(cr, 300, 120, 80, -0.15, false);
+    cairo_set_line_width(cr, 2);
+    for (const Pt& to : {Pt{700, 20}, Pt{700, 190}, Pt{640, 0}}) {  // streaks of ships already flung away
+        cairo_move_to(cr, jx, jy);
+        cairo_line_to(cr, to.x, to.y);
+        setColor(cr, withAlpha(hex(0xe8f4ff), 0.5));
+        cairo_stroke(cr);
+    }
+}
+
+void scene2(const FrameCanvas& c) {  // the colony at night, and the hive coming out of the dark
+    cairo_t* cr = c.cr;
+    colony(c, ColonyState::Occupied);
+    // green searchlights from the hives sweeping the domes
+    const Pt beams[] = {{310, 150}, {372, 540}};  // from a hive's belly down to the ground
+    for (const Pt& beam : beams) {
+        const double x0 = beam.x, x1 = beam.y;
+        polygonPath(cr, {{x0 - 6, 80}, {x0 + 6, 80}, {x1 + 70, 400}, {x1 - 70, 400}});
+        verticalGradient(cr, 80, 400, withAlpha(hex(0x8aff5a), 0.3), withAlpha(hex(0x8aff5a), 0.06));
+        cairo_fill(cr);
+    }
+    hive(cr, 340, 46, 150, 0.2, 0.35);
+    hive(cr, 600, 28, 80, -0.3, 0.25);
+    hive(cr, 90, 20, 60, 0.5, 0.2);
+    // the Ants themselves, marching on the domes out of the dark
+    const struct {
+        double x, foot, height;
+        bool left;
+    } ants[] = {{250, 352, 46, true}, {292, 370, 58, true}, {206, 388, 70, true},
+                {470, 348, 44, false}, {520, 376, 66, false}, {640, 396, 80, true}};
+    for (const auto& a : ants) ant(cr, a.x, a.foot, a.height, a.left);
+}
+
+void scene3(const FrameCanvas& c) {  // dawn over the domes; far away the hive rises and leaves
+    cairo_t* cr = c.cr;
+    colony(c, ColonyState::Dawn);
+    // the hive, small and high, its drive trail leading up out of the sky
+    for (int i = 0; i < 9; ++i)  // the dust of its going, fading behind it
+        ellipseGlow(cr, 246 - i * 3, 124 + i * 12, 6 + i * 2.5, 8 + i, withAlpha(hex(0xb8e890), 0.3 - i * 0.03));
+    hive(cr, 248, 96, 56, 0.1, 0.3);
+    // the resistance at the mouth of a tunnel, watching it go
+    polygonPath(cr, {{20, 400}, {40, 352}, {150, 348}, {176, 400}});
+    setColor(cr, hex(0x0e0c0a));
+    cairo_fill(cr);
+    ellipse(cr, 98, 372, 50, 16);
+    setColor(cr, hex(0x000000));
+    cairo_fill(cr);
+    figure(cr, 70, 360, 44);
+    figure(cr, 104, 356, 48);
+    figure(cr, 190, 380, 56);
+}
+
+void scene4(const FrameCanvas& c) {  // a broken colony, and the yacht in its buried hangar
+    cairo_t* cr = c.cr;
+    colony(c, ColonyState::Broken, 6);
+    // smoke from the burned fields
+    Rng rng(409);
+    for (int i = 0; i < 8; ++i)
+        ellipseGlow(cr, 330 + rng.range(-30, 90) + i * 6, 226 - i * 20, 24 + i * 7, 12 + i * 5,
+                    withAlpha(hex(0x1a1614), 0.6 - i * 0.04));
+    // a stripped crawler by the fields: wheels and a bare frame
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x1e1a18));
+    polygonPath(cr, {{212, 318}, {292, 318}, {282, 290}, {226, 290}});
+    cairo_move_to(cr, 226, 290);
+    cairo_line_to(cr, 250, 262);
+    cairo_line_to(cr, 272, 276);
+    cairo_stroke(cr);
+    for (double wx : {224.0, 280.0}) {
+        circle(cr, wx, 322, 10);
+        cairo_stroke(cr);
+    }
+    // the hangar dug out of the ground in the foreground, floodlit, the yacht under repair
+    polygonPath(cr, {{120, 400}, {190, 318}, {520, 318}, {600, 400}});
+    verticalGradient(cr, 318, 400, hex(0x1a1612), hex(0x050403));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 3);
+    setColor(cr, hex(0x5a5048));
+    polygonPath(cr, {{120, 400}, {190, 318}, {520, 318}, {600, 400}});
+    cairo_stroke(cr);
+    for (const auto& slab : {std::vector<Pt>{{96, 400}, {176, 314}, {200, 314}, {126, 400}},
+                             std::vector<Pt>{{596, 400}, {520, 314}, {544, 314}, {628, 400}}}) {
+        polygonPath(cr, slab);  // the hangar's doors, slid back into the soil
+        verticalGradient(cr, 314, 400, hex(0x6a665e), hex(0x2a2824));
+        cairo_fill(cr);
+    }
+    for (double lx : {230.0, 480.0}) {  // floodlights on the rim
+        polygonPath(cr, {{lx - 4, 318}, {lx + 4, 318}, {lx + 60 * (lx < 350 ? 1 : -1) + 30, 400}, {lx + 60 * (lx < 350 ? 1 : -1) - 30, 400}});
+        verticalGradient(cr, 318, 400, withAlpha(hex(0xfff0c0), 0.45), withAlpha(hex(0xfff0c0), 0.05));
+        cairo_fill(cr);
+        glow(cr, lx, 316, 12, withAlpha(hex(0xfff0c0), 0.9));
+    }
+    shipAt(cr, "pcShip", 360, 362, 70, 140, M_PI / 2);
+    for (int i = 0; i < 3; ++i) art::explosion(cr, 330 + i * 26, 352 + (i % 2) * 16, 5, 0.05, 90 + i);  // welding sparks
+}
+
+void scene5(const FrameCanvas& c) {  // the yacht leaves orbit over the colony for the stars
+    cairo_t* cr = c.cr;
+    space(c, 8005, 0x1a2a5a, 0x2a1a4a);
+    art::planet(cr, "artemis1", 150, 120, 70);
+    art::planet(cr, "artemis1-1", 560, 420, 210);
+    Rng rng(8501);
+    for (int i = 0; i < 9; ++i)  // the colony's domes catching the sun near the limb
+        glow(cr, 470 + rng.range(-30, 30), 292 + rng.range(-10, 14), 6, withAlpha(hex(0xffe8b0), 0.8));
+    cairo_set_line_width(cr, 8);
+    horizontalGradient(cr, 300, 470, withAlpha(art::kAccent, 0), withAlpha(art::kAccent, 0.5));
+    cairo_move_to(cr, 470, 290);
+    cairo_curve_to(cr, 430, 240, 380, 200, 330, 170);
+    cairo_stroke(cr);
+    shipAt(cr, "pcShip", 300, 150, 60, 120, -1.0);
+}
+
+void deserted(const FrameCanvas& c) {  // the same colony, its people gone, its beasts loose
+    cairo_t* cr = c.cr;
+    colony(c, ColonyState::Deserted);
+    Rng rng(83);
+    for (int i = 0; i < 7; ++i) {  // belongings left behind, each with its shadow
+        const double x = 40 + i * 95 + rng.range(-20, 20), y = 336 + rng.range(0, 40);
+        const double bw = rng.range(14, 24), bh = rng.range(8, 14);
+        ellipseGlow(cr, x + bw / 2 + 4, y + bh, bw * 0.8, 3, withAlpha(hex(0x000000), 0.6));
+        roundedRect(cr, x, y, bw, bh, 3);
+        verticalGradient(cr, y, y + bh, hex(i % 2 ? 0x9a7a5a : 0x7a8a9a), hex(i % 2 ? 0x4a3420 : 0x3a4450));
+        cairo_fill(cr);
+    }
+    beast(cr, 250, 330, 26, false, hex(0xe8e0d0));
+    beast(cr, 292, 322, 20, true, hex(0x8a6a4a));
+    beast(cr, 460, 350, 30, true, hex(0xd8d0c0));
+    for (int i = 0; i < 5; ++i)  // dust blowing across the empty colony
+        ellipseGlow(cr, rng.range(0, 700), rng.range(250, 380), rng.range(80, 160), rng.range(8, 16),
+                    withAlpha(hex(0xa89a80), 0.12));
+}
+
+const Rgba kBannerText = hex(0xa8a8dc);
+const Rgba kWhite = hex(0xffffff);
+
+// Paints the named frame of an interface atlas at the given picture size into the rectangle.
+void frameInto(cairo_t* cr, Painter painter, const std::string& name, double x, double y, double w,
+               double h) {
+    const int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* inner = cairo_create(surface);
+    painter({inner, surface, name, pw, ph});
+    cairo_destroy(inner);
+    cairo_surface_flush(surface);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / pw, h / ph);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+}
+
+// The game's text, in screen pixels: size is the line height the game gives it.
+void screenText(cairo_t* cr, const std::string& s, double x, double y, double size, const Rgba& c,
+                bool centred = true) {
+    draw::text(cr, s, x, y, size * 0.8, c, centred, false);
+}
+
+// The banner strip of the menu-style screens: rows 0 to 71, a title, and its buttons' words.
+void banner(cairo_t* cr, const std::string& left, const std::string& title, const std::string& right) {
+    frameInto(cr, paintInterface, "bannerBackground", 0, 0, 1024, 70);
+    setColor(cr, hex(0x2a3aff));
+    cairo_rectangle(cr, 0, 68, 1024, 2);
+    cairo_fill(cr);
+    screenText(cr, title, 512, 38, 34, kBannerText);
+    if (!left.empty()) screenText(cr, left, 70, 38, 34, kBannerText);
+    if (!right.empty()) screenText(cr, right, 954, 38, 34, kBannerText);
+}
+
+// A pointing finger, its tip at (x, y), the hand reaching in from below.
 void finger(cairo_t* cr, double x, double y, double angle = -0.5) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     const Rgba skin = hex(0xe8c0a0);
-    glow(cr, 0, 0, 26, withAlpha(art::kAccent, 0.6));
-    roundedRect(cr, -11, 0, 22, 90, 11);
-    verticalGradient(cr, 0, 90, skin, scaled(skin, 0.75));
+    glow(cr, 0, 0, 34, withAlpha(art::kAccentWarm, 0.7));
+    roundedRect(cr, -15, 0, 30, 120, 15);
+    verticalGradient(cr, 0, 120, skin, scaled(skin, 0.75));
     cairo_fill(cr);
-    roundedRect(cr, -7, 3, 14, 16, 6);
+    roundedRect(cr, -10, 4, 20, 22, 8);
     setColor(cr, hex(0xf8e0d0));
     cairo_fill(cr);
-    roundedRect(cr, -26, 70, 52, 70, 20);
+    roundedRect(cr, -35, 94, 70, 100, 26);
     setColor(cr, scaled(skin, 0.8));
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& c) {
-    cairo_set_line_width(cr, 4);
-    setColor(cr, c);
+void arrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_set_line_width(cr, 6);
+    setColor(cr, art::kAccentWarm);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
     const double a = std::atan2(y1 - y0, x1 - x0);
-    polygonPath(cr, {{x1 + std::cos(a) * 10, y1 + std::sin(a) * 10},
-                     {x1 + std::cos(a + 2.4) * 14, y1 + std::sin(a + 2.4) * 14},
-                     {x1 + std::cos(a - 2.4) * 14, y1 + std::sin(a - 2.4) * 14}});
+    polygonPath(cr, {{x1 + std::cos(a) * 14, y1 + std::sin(a) * 14},
+                     {x1 + std::cos(a + 2.4) * 20, y1 + std::sin(a + 2.4) * 20},
+                     {x1 + std::cos(a - 2.4) * 20, y1 + std::sin(a - 2.4) * 20}});
     cairo_fill(cr);
 }
 
-void panel(cairo_t* cr, double x, double y, double w, double h, const std::string& label) {
-    art::circuitPanel(cr, x, y, w, h, false, static_cast<std::uint64_t>(x * 7 + y));
-    if (!label.empty()) draw::text(cr, label, x + w / 2, y + h / 2, h * 0.36, hex(0xd8f7ff));
-}
-
-void bannerStrip(cairo_t* cr, double w, const std::string& title, bool menuLit) {
-    verticalGradient(cr, 0, 40, hex(0x0f3440), hex(0x06141b));
-    cairo_rectangle(cr, 0, 0, w, 40);
-    cairo_fill(cr);
-    setColor(cr, art::kAccent);
-    cairo_rectangle(cr, 0, 38, w, 2);
-    cairo_fill(cr);
-    draw::text(cr, title, w / 2, 20, 18, hex(0xffffff));
-    draw::text(cr, "Menu", w - 50, 20, 18, menuLit ? art::kAccentWarm : hex(0xbfe8f0));
-}
-
-void starMapView(const FrameCanvas& c) {
-    cairo_t* cr = c.cr;
-    space(c, 8101, 0x102a5a, 0x3a1450);
-    const Pt stars[] = {{150, 150}, {330, 260}, {520, 140}, {600, 310}, {240, 330}};
-    const std::uint32_t colours[] = {0xffd84a, 0x7fb0ff, 0xff4a30, 0xffd84a, 0x7fb0ff};
-    cairo_set_line_width(cr, 1.5);
-    const double dash[] = {6, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, withAlpha(art::kAccent, 0.4));
-    for (int i = 0; i + 1 < 5; ++i) {
-        cairo_move_to(cr, stars[i].x, stars[i].y);
-        cairo_line_to(cr, stars[i + 1].x, stars[i + 1].y);
-    }
+// A warm ring drawn around what a caption points at.
+void ring(cairo_t* cr, double x, double y, double rx, double ry) {
+    ellipse(cr, x, y, rx, ry);
+    cairo_set_line_width(cr, 5);
+    setColor(cr, art::kAccentWarm);
     cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    for (int i = 0; i < 5; ++i) art::star(cr, stars[i].x, stars[i].y, 12, hex(colours[i]), 50 + i);
-    shipAt(cr, "pcShip", 170, 120, 18, 36);
+}
+
+// The star map as a new game shows it: the home star with the ship beside it, and the first
+// system the Proctor reveals.
+void starMap(const FrameCanvas& c) {
+    nebula(c.surface, 8101, hex(0x060a24), hex(0x1a2a6a), hex(0x3a2a5a), 0.55);
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_scale(cr, c.width / 1024.0, c.width / 1024.0);
+    art::star(cr, 512, 383, 10, hex(0xffd84a), 51);
+    screenText(cr, "Artemis", 512, 413, 18, kWhite);
+    shipAt(cr, "pcShip", 539, 362, 36, 72);
+    art::star(cr, 190, 300, 12, hex(0xff5a3a), 52);
+    screenText(cr, "Cursa", 190, 332, 18, kWhite);
+    cairo_restore(cr);
+}
+
+// Draws a 1024-pixel-wide screen into the picture, cropped to its top rows.
+struct ScreenScale {
+    const FrameCanvas& c;
+    explicit ScreenScale(const FrameCanvas& canvas) : c(canvas) {
+        cairo_save(c.cr);
+        cairo_scale(c.cr, c.width / 1024.0, c.width / 1024.0);
+    }
+    ~ScreenScale() { cairo_restore(c.cr); }
+};
+
+void navigation(const FrameCanvas& c) {
+    starMap(c);
+    ScreenScale screen(c);
+    cairo_t* cr = c.cr;
+    banner(cr, "", "Star Map", "Menu");
+    const std::string& n = c.name;
+    if (n == "navigation") {
+        ring(cr, 526, 385, 70, 56);
+    } else if (n == "pinchTutorial") {
+        finger(cr, 440, 440, -0.7);
+        finger(cr, 600, 400, 0.7);
+        arrow(cr, 430, 430, 350, 500);
+        arrow(cr, 610, 390, 690, 320);
+    } else if (n == "goToStar") {
+        finger(cr, 192, 304, -0.4);
+    } else {  // goToMenu: Menu, and the menu it opens
+        finger(cr, 954, 44, -0.3);
+        cairo_save(cr);
+        cairo_translate(cr, 150, 150);
+        cairo_scale(cr, 0.55, 0.55);
+        roundedRect(cr, -8, -8, 1040, 600, 12);
+        setColor(cr, art::kAccent);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 0, 1024, 584);
+        cairo_clip(cr);
+        frameInto(cr, paintInterface, "starBackground", 0, 0, 1024, 600);
+        banner(cr, "Back", "Menu", "");
+        const struct {
+            double x, y;
+            const char* label;
+        } buttons[] = {{110, 160, "Loadout"}, {722, 160, "Save"}, {110, 352, "Crew"}, {722, 352, "Load"}};
+        for (const auto& b : buttons) {
+            art::circuitPanel(cr, b.x, b.y, 192, 64, false, 5);
+            screenText(cr, b.label, b.x + 96, b.y + 31, 34, kWhite);
+        }
+        cairo_restore(cr);
+        arrow(cr, 930, 120, 860, 160);
+    }
+}
+
+// The ship's loadout as the screen lists it for a new game.
+void loadout(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    setColor(cr, hex(0x000000));
+    cairo_paint(cr);
+    ScreenScale screen(c);
+    banner(cr, "Back", "Ship Loadout", "");
+    shipAt(cr, "pcShip", 87, 315, 120, 240);
+    screenText(cr, "Armor Plating", 87, 453, 20, kWhite);
+    screenText(cr, "1000", 87, 473, 20, kWhite);
+    screenText(cr, "Available", 87, 518, 20, kWhite);
+    screenText(cr, "Energy", 87, 538, 20, kWhite);
+    screenText(cr, "0/4", 87, 558, 20, kWhite);
+    const char* rows[] = {"Weapon: Nuclear Torpedoes", "Engines: Engines Level 1",
+                          "Computer: Computer Level 1", "Shields: Shields Level 1"};
+    for (int i = 0; i < 4; ++i) screenText(cr, rows[i], 213, 203 + i * 70, 34, kWhite, false);
+    ring(cr, 87, 505, 80, 72);
+}
+
+// The battle screen, a whole 1024 x 768 screen letterboxed into the picture: the ship in the
+// middle, an enemy under the reticle, the hull-and-shield bar and the controls at the edges.
+void battle(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    setColor(cr, hex(0x000000));
+    cairo_paint(cr);
+    const double s = c.height / 768.0, ox = (c.width - 1024 * s) / 2;
+    cairo_save(cr);
+    cairo_translate(cr, ox, 0);
+    cairo_scale(cr, s, s);
+    cairo_rectangle(cr, 0, 0, 1024, 768);
+    cairo_clip(cr);
+    frameInto(cr, paintSpace, "generic3", 0, 0, 1024, 768);
+    shipAt(cr, "pcShip", 512, 384, 41, 100);
+    shipAt(cr, "pirateFighter", 540, 190, 32, 68, M_PI + 0.15);
+    cairo_save(cr);
+    cairo_translate(cr, 540 - 48, 190 - 48);
+    art::reticle(cr, 96, 96);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 312, 5, 200, 30);  // hull, then shield
+    setColor(cr, hex(0xa01414));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 512, 5, 200, 30);
+    setColor(cr, hex(0x14148c));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 15, 136);
+    art::zoomButton(cr, 75, 75, false);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 922, 137);
+    art::closestButton(cr, 79, 133, false);
+    cairo_restore(cr);
+    for (bool right : {false, true}) {
+        cairo_save(cr);
+        cairo_translate(cr, right ? 876 : 16, 293);
+        art::arrowButton(cr, 132, 100, right, false);
+        cairo_restore(cr);
+        const double wx = right ? 922 : 102;
+        cairo_save(cr);
+        cairo_translate(cr, wx - 95, 523 - 95);
+        art::steeringWheel(cr, 190, 190);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, wx, 523);
+        cairo_rotate(cr, right ? 0.5 : -0.8);
+        cairo_translate(cr, -3, -95);
+        art::wheelPointer(cr, 6, 190);
+        cairo_restore(cr);
+    }
+    const std::string& n = c.name;
+    if (n == "battle") {
+        ring(cr, 512, 384, 48, 70);
+        ring(cr, 512, 20, 215, 30);
+        ring(cr, 540, 190, 62, 62);
+    } else if (n == "move") {
+        finger(cr, 70, 470, -0.6);
+        finger(cr, 960, 480, 0.5);
+    } else if (n == "select") {
+        finger(cr, 930, 350, 0.4);
+    } else if (n == "closest") {
+        finger(cr, 960, 210, 0.3);
+    } else {
+        finger(cr, 52, 178, -0.4);
+    }
+    cairo_restore(cr);
 }
 
 void introScene(const FrameCanvas& c, int scene) {
-    cairo_t* cr = c.cr;
     switch (scene) {
-        case 1:  // the old world and its fleets
-            space(c, 8001, 0x1a3a7a, 0x2a1a5a);
-            art::planet(cr, "castor1Before", 230, 260, 190);
-            for (int i = 0; i < 4; ++i)
-                shipAt(cr, "humanDestroyer", 470 + i * 50, 90 + i * 60, 90, 69, 0.9, i * 0.2);
-            break;
-        case 2:  // the colony ship sets out
-            space(c, 8002, 0x0f3a5a, 0x3a1a4a);
-            art::star(cr, 80, 320, 40, hex(0xffd84a), 3);
-            cairo_set_line_width(cr, 10);
-            horizontalGradient(cr, 120, 420, withAlpha(art::kAccent, 0), withAlpha(art::kAccent, 0.6));
-            cairo_move_to(cr, 120, 300);
-            cairo_curve_to(cr, 250, 260, 350, 200, 430, 170);
-            cairo_stroke(cr);
-            shipAt(cr, "pcShip", 470, 155, 70, 140, 1.15);
-            break;
-        case 3:  // the colony on Artemis
-            space(c, 8003, 0x1a3a6a, 0x3a2a5a);
-            art::planet(cr, "artemis1", 560, 90, 60);
-            verticalGradient(cr, 280, 400, hex(0x3a5a3a), hex(0x1a2a1a));
-            cairo_rectangle(cr, 0, 280, c.width, 120);
-            cairo_fill(cr);
-            for (int i = 0; i < 5; ++i) {
-                const double x = 110 + i * 115, r = 40 + (i % 2) * 18;
-                cairo_arc(cr, x, 300, r, M_PI, 2 * M_PI);
-                cairo_close_path(cr);
-                sphereGradient(cr, x, 300, r, hex(0xe8f4ff), hex(0x5a7a9a));
-                cairo_fill(cr);
-                glow(cr, x, 292, 12, withAlpha(hex(0xffe8a0), 0.8));
-            }
-            break;
-        case 4:  // the attack
-            space(c, 8004, 0x5a1a1a, 0x3a1a4a);
-            art::planet(cr, "artemis1-1", 180, 300, 170);
-            for (int i = 0; i < 3; ++i) {
-                const double x = 470 + i * 70, y = 90 + i * 55;
-                beamLine(cr, x, y, 200 + i * 30, 230 + i * 20, hex(0x8aff5a));
-                shipAt(cr, "llaxonFighter", x, y, 38, 72, -1.1);
-            }
-            art::explosion(cr, 230, 250, 40, 0.3, 7);
-            art::explosion(cr, 260, 270, 28, 0.5, 8);
-            break;
-        default:  // the ship limps home
-            space(c, 8005, 0x1a2a5a, 0x2a3a4a);
-            art::planet(cr, "artemis1-1", 560, 300, 150);
-            shipAt(cr, "pcShip", 260, 190, 90, 180, 0.5);
-            for (int i = 0; i < 4; ++i) art::explosion(cr, 240 + i * 14, 170 + i * 16, 10, 0.8, 20 + i);
-            break;
+        case 1: scene1(c); break;
+        case 2: scene2(c); break;
+        case 3: scene3(c); break;
+        case 4: scene4(c); break;
+        default: scene5(c); break;
     }
 }
 
 void tutorialScene(const FrameCanvas& c) {
-    cairo_t* cr = c.cr;
     const std::string& n = c.name;
-    if (n == "navigation" || n == "pinchTutorial" || n == "goToStar" || n == "goToMenu") {
-        starMapView(c);
-        bannerStrip(cr, c.width, "Star Map", n == "goToMenu");
-        if (n == "pinchTutorial") {
-            finger(cr, 300, 220, -0.9);
-            finger(cr, 420, 180, 0.9);
-            arrow(cr, 290, 230, 230, 280, art::kAccentWarm);
-            arrow(cr, 430, 170, 490, 120, art::kAccentWarm);
-        } else if (n == "goToStar") {
-            finger(cr, 332, 262, -0.4);
-        } else if (n == "goToMenu") {
-            finger(cr, 650, 26, -0.3);
-        } else {
-            circle(cr, 170, 120, 34);
-            cairo_set_line_width(cr, 3);
-            setColor(cr, art::kAccentWarm);
-            cairo_stroke(cr);
-        }
-        return;
-    }
-    space(c, 8200 + static_cast<std::uint32_t>(hashName(n) % 100), 0x173a6e, 0x4a1a5e);
-    if (n == "loadout") {
-        shipAt(cr, "pcShip", 350, 200, 120, 240);
-        const char* slots[] = {"Weapon", "Shield", "Engine", "Computer"};
-        for (int i = 0; i < 4; ++i) {
-            const double x = i % 2 ? 470 : 60, y = 70 + (i / 2) * 150;
-            panel(cr, x, y, 170, 60, slots[i]);
-            arrow(cr, i % 2 ? 465 : 235, y + 30, i % 2 ? 410 : 290, 200, withAlpha(art::kAccent, 0.6));
-        }
-        for (int i = 0; i < 10; ++i) {  // the energy pool
-            roundedRect(cr, 200 + i * 30, 365, 24, 18, 4);
-            setColor(cr, i < 7 ? art::kAccentWarm : withAlpha(hex(0x5a5a5a), 0.6));
-            cairo_fill(cr);
-        }
-        return;
-    }
-    // The battle view: the player's ship below, an enemy above.
-    shipAt(cr, "pcShip", 350, 280, 50, 110);
-    shipAt(cr, "pirateFighter", 350, 90, 32, 68, M_PI);
-    if (n == "battle") {
-        cairo_save(cr);
-        cairo_translate(cr, 300, 40);
-        art::reticle(cr, 100, 100);
-        cairo_restore(cr);
-        for (int i = 0; i < 2; ++i) {  // health and shield bars
-            roundedRect(cr, 20, 20 + i * 24, 200, 16, 6);
-            setColor(cr, withAlpha(hex(0x000000), 0.6));
-            cairo_fill(cr);
-            roundedRect(cr, 22, 22 + i * 24, i ? 120 : 170, 12, 5);
-            setColor(cr, i ? hex(0x46a0ff) : hex(0x5aff6a));
-            cairo_fill(cr);
-        }
-        beamLine(cr, 350, 230, 350, 120, hex(0xff3a3a));
-    } else if (n == "move") {
-        for (double x : {90.0, 610.0}) {
-            cairo_save(cr);
-            cairo_translate(cr, x - 70, 230);
-            art::steeringWheel(cr, 140, 140);
-            cairo_translate(cr, 68, 0);
-            cairo_translate(cr, 2, 70);
-            cairo_rotate(cr, x < 350 ? -0.6 : 0.8);
-            cairo_translate(cr, -2, -70);
-            art::wheelPointer(cr, 4, 140);
-            cairo_restore(cr);
-        }
-        finger(cr, 60, 265, -0.6);
-        finger(cr, 645, 255, 0.4);
-    } else if (n == "select") {
-        cairo_save(cr);
-        cairo_translate(cr, 40, 160);
-        art::arrowButton(cr, 120, 94, false, true);
-        cairo_translate(cr, 500, 0);
-        art::arrowButton(cr, 120, 94, true, false);
-        cairo_restore(cr);
-        finger(cr, 100, 210, -0.5);
-    } else if (n == "closest") {
-        cairo_save(cr);
-        cairo_translate(cr, 560, 90);
-        art::closestButton(cr, 92, 150, true);
-        cairo_restore(cr);
-        finger(cr, 606, 170, 0.3);
-    } else {  // zoom
-        cairo_save(cr);
-        cairo_translate(cr, 40, 40);
-        art::zoomButton(cr, 100, 100, true);
-        cairo_restore(cr);
-        finger(cr, 95, 100, -0.5);
-        arrow(cr, 250, 200, 200, 250, art::kAccentWarm);
-        arrow(cr, 450, 200, 500, 250, art::kAccentWarm);
-    }
+    if (n == "navigation" || n == "pinchTutorial" || n == "goToStar" || n == "goToMenu")
+        navigation(c);
+    else if (n == "loadout")
+        loadout(c);
+    else
+        battle(c);
 }
 
 void outroScene(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
     const std::string& n = c.name;
     if (n == "colonyDeserted") {
-        space(c, 8301, 0x2a2a4a, 0x1a1a2a);
-        art::planet(cr, "artemis1", 560, 80, 46);  // the colony's gas giant, low in the sky
-        // the plain, curving away under the horizon, with a few low ridges
-        cairo_move_to(cr, 0, 262);
-        cairo_curve_to(cr, 200, 244, 500, 244, 700, 262);
-        cairo_line_to(cr, 700, 400);
-        cairo_line_to(cr, 0, 400);
-        cairo_close_path(cr);
-        verticalGradient(cr, 244, 400, hex(0x5a5648), hex(0x16150f));
-        cairo_fill(cr);
-        setColor(cr, withAlpha(hex(0x8a8470), 0.25));
-        cairo_set_line_width(cr, 2);
-        for (int i = 0; i < 4; ++i) {
-            const double y = 300 + i * 24;
-            cairo_move_to(cr, 0, y);
-            cairo_curve_to(cr, 220, y - 6 - i * 2, 480, y + 8, 700, y - 4);
-        }
-        cairo_stroke(cr);
-        // the domes, their doors open and their windows dark
-        for (int i = 0; i < 4; ++i) {
-            const double x = 120 + i * 150, base = 286, r = i % 2 ? 46 : 56;
-            ellipseGlow(cr, x, base + 4, r * 1.3, 12, withAlpha(hex(0x000000), 0.6));
-            cairo_arc(cr, x, base, r, M_PI, 2 * M_PI);
-            cairo_close_path(cr);
-            sphereGradient(cr, x - 10, base - 20, r * 1.2, hex(0xc8ced6), hex(0x3a3e44));
-            cairo_fill(cr);
-            cairo_set_line_width(cr, 1.5);
-            setColor(cr, withAlpha(hex(0x2a2e34), 0.7));
-            for (double k : {0.45, 0.8}) {  // panel rings
-                cairo_arc(cr, x, base, r * k, M_PI, 2 * M_PI);
-                cairo_stroke(cr);
-            }
-            cairo_move_to(cr, x, base - r);
-            cairo_line_to(cr, x, base - 30);
-            cairo_stroke(cr);
-            roundedRect(cr, x - 13, base - 32, 26, 32, 5);
-            setColor(cr, hex(0x050505));
-            cairo_fill(cr);
-        }
-        // a mast, bent over, its beacon dead
-        cairo_set_line_width(cr, 3);
-        setColor(cr, hex(0x6a6e74));
-        cairo_move_to(cr, 640, 292);
-        cairo_line_to(cr, 648, 222);
-        cairo_line_to(cr, 684, 204);
-        cairo_stroke(cr);
-        circle(cr, 684, 204, 4);
-        setColor(cr, hex(0x3a2020));
-        cairo_fill(cr);
-        // belongings left behind, each with its shadow
-        Rng rng(83);
-        for (int i = 0; i < 7; ++i) {
-            const double x = 70 + i * 90 + rng.range(-20, 20), y = 322 + rng.range(0, 50);
-            const double w = rng.range(16, 28), h = rng.range(10, 16);
-            ellipseGlow(cr, x + w / 2, y + h, w * 0.8, 4, withAlpha(hex(0x000000), 0.6));
-            roundedRect(cr, x, y, w, h, 3);
-            verticalGradient(cr, y, y + h, hex(i % 2 ? 0x9a7a5a : 0x7a8a9a), hex(i % 2 ? 0x4a3420 : 0x3a4450));
-            cairo_fill(cr);
-        }
-        // dust blowing across the empty camp
-        for (int i = 0; i < 5; ++i)
-            ellipseGlow(cr, rng.range(0, 700), rng.range(270, 380), rng.range(80, 160), rng.range(8, 16),
-                        withAlpha(hex(0xa89a80), 0.12));
+        deserted(c);
     } else if (n == "noHumansLeft") {
         setColor(cr, hex(0x020806));
         cairo_paint(cr);
@@ -376,84 +797,11 @@ void outroScene(const FrameCanvas& c) {
     }
 }
 
-// Neutral title cards: a maker's emblem and an engine credit, no names.
-void makerCard(const FrameCanvas& c) {
-    cairo_t* cr = c.cr;
-    setColor(cr, hex(0x000000));
-    cairo_paint(cr);
-    const double cx = c.width / 2.0, cy = c.height * 0.42;
-    glow(cr, cx, cy, 240, withAlpha(art::kAccentWarm, 0.22));
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    // a badge ring behind a stylised bird of prey, wings spread and swept, head up
-    cairo_set_line_width(cr, 6);
-    setColor(cr, withAlpha(hex(0xffd27a), 0.55));
-    circle(cr, 0, 0, 175);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 2);
-    circle(cr, 0, 0, 190);
-    cairo_stroke(cr);
-    mirroredPath(cr, {{0, -128}, {13, -120}, {18, -98}, {26, -70}, {90, -92}, {170, -122},
-                      {238, -128}, {200, -96}, {214, -90}, {168, -62}, {182, -56}, {132, -30},
-                      {144, -24}, {92, -4}, {44, 4}, {36, 52}, {58, 104}, {22, 90}, {0, 108}});
-    verticalGradient(cr, -130, 110, hex(0xffe0a0), hex(0xb8601a));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    setColor(cr, hex(0x5a2a08));
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    // feather lines and the eyes
-    cairo_set_line_width(cr, 2.5);
-    setColor(cr, withAlpha(hex(0x7a3a0a), 0.7));
-    for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, s * 30, -62);
-        cairo_line_to(cr, s * 200, -112);
-        cairo_move_to(cr, s * 34, -40);
-        cairo_line_to(cr, s * 160, -70);
-        cairo_move_to(cr, s * 38, -18);
-        cairo_line_to(cr, s * 120, -34);
-    }
-    cairo_stroke(cr);
-    for (double s : {-1.0, 1.0}) {
-        circle(cr, s * 7, -108, 3);
-        setColor(cr, hex(0x2a1004));
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    draw::text(cr, "PRESENTS", cx, c.height * 0.85, 44, hex(0xf0e0c0));
-}
-
-void engineCard(const FrameCanvas& c) {
-    cairo_t* cr = c.cr;
-    setColor(cr, hex(0x000000));
-    cairo_paint(cr);
-    const double cx = c.width * 0.25, cy = c.height / 2.0;
-    glow(cr, cx, cy, 170, withAlpha(art::kAccent, 0.3));
-    std::vector<Pt> hexagon;
-    for (int k = 0; k < 6; ++k) hexagon.push_back({cx + std::cos(k * M_PI / 3) * 110, cy + std::sin(k * M_PI / 3) * 110});
-    polygonPath(cr, hexagon);
-    cairo_set_line_width(cr, 12);
-    setColor(cr, art::kAccent);
-    cairo_stroke(cr);
-    for (int k = 0; k < 3; ++k) {  // three interlocking rings
-        circle(cr, cx + std::cos(k * 2 * M_PI / 3) * 30, cy + std::sin(k * 2 * M_PI / 3) * 30, 40);
-        cairo_set_line_width(cr, 6);
-        setColor(cr, hex(0xd8f7ff));
-        cairo_stroke(cr);
-    }
-    draw::text(cr, "MADE WITH", c.width * 0.66, c.height * 0.4, 44, hex(0x8fa8b8));
-    draw::text(cr, "A HAND-BUILT ENGINE", c.width * 0.66, c.height * 0.58, 44, hex(0xe8f4ff));
-}
-
 }  // namespace
 
 void paintScenes(const FrameCanvas& c) {
     const std::string& n = c.name;
-    if (n == "kestraneLogo")
-        makerCard(c);
-    else if (n == "tavvikattribution")
-        engineCard(c);
-    else if (isRun(n, "introScene"))
+    if (isRun(n, "introScene"))
         introScene(c, trailingNumber(n));
     else if (n == "colonyDeserted" || n == "noHumansLeft" || n.rfind("whereEvilHumans", 0) == 0)
         outroScene(c);

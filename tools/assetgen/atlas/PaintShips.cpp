@@ -2,6 +2,7 @@
 // turrets. Each hull is drawn in a unit box (x and y from -1 to 1) stretched over the frame.
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "atlas/Art.h"
 #include "atlas/Painters.h"
@@ -39,7 +40,7 @@ void outline(cairo_t* cr, const Rgba& c, double pixels) {
 }
 
 void engine(cairo_t* cr, double x, double y, double rx, double ry, const Rgba& c, double power) {
-    ellipseGlow(cr, x, y + ry * 0.6, rx * 1.6, ry * (1.2 + power), withAlpha(c, 0.55 * power));
+    ellipseGlow(cr, x, y + ry * 0.4, rx * 1.5, ry * (0.9 + 0.5 * power), withAlpha(c, 0.55 * power));
     ellipseGlow(cr, x, y, rx, ry * 0.8, withAlpha(mix(c, hex(0xffffff), 0.6), 0.9 * power));
 }
 
@@ -380,6 +381,8 @@ void pirateDestroyer(cairo_t* cr, double phase) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    mirroredPath(cr, outlineHalf);  // the hull's edge stays over the plates' edges
+    outline(cr, line, 3);
     // a cargo container lashed to the deck
     roundedRect(cr, -0.5, 0.12, 0.22, 0.34, 0.02);
     verticalGradient(cr, 0.12, 0.46, hex(0x4a7a9a), hex(0x22384a));
@@ -656,14 +659,21 @@ void turret(cairo_t* cr, const Rgba& base, int barrels, double barrelLength, dou
     glow(cr, 0, 0.35, 0.2, withAlpha(organic ? hex(0xffc040) : hex(0xff6040), 0.8));
 }
 
-}  // namespace
+// The frame size of each ship's body frames, so that icons keep the body's proportions and every
+// kind is fitted at the size it is seen in battle.
+const std::map<std::string, std::pair<int, int>>& bodySizes() {
+    static const std::map<std::string, std::pair<int, int>> sizes = {
+        {"pcShip", {199, 485}},
+        {"llaxonFighter", {304, 572}},       {"llaxonDestroyer", {500, 529}},
+        {"pirateFighter", {141, 300}},       {"pirateMissleFighter", {295, 383}},
+        {"pirateDestroyer", {400, 649}},     {"takatakaFighter", {400, 161}},
+        {"takatakaLargeFighter", {407, 230}}, {"antHive", {497, 500}},
+        {"humanDestroyer", {650, 496}}};
+    return sizes;
+}
 
-namespace art {
-
-void ship(cairo_t* cr, const std::string& kind, double w, double h, double phase) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2, h / 2);
+// The hull of the given kind in the unit box, at the given point of its loop.
+void hull(cairo_t* cr, const std::string& kind, double phase) {
     if (kind == "pcShip") pcShip(cr, phase, false);
     else if (kind == "llaxonFighter") llaxonFighter(cr, phase);
     else if (kind == "llaxonDestroyer") llaxonDestroyer(cr, phase);
@@ -674,23 +684,79 @@ void ship(cairo_t* cr, const std::string& kind, double w, double h, double phase
     else if (kind == "takatakaLargeFighter") takataka(cr, phase, true);
     else if (kind == "antHive") antHive(cr, phase);
     else if (kind == "humanDestroyer") humanDestroyer(cr, phase);
+}
+
+constexpr int kLoopFrames = 20;  // the longest ship loop; the ten-frame loops are every other one
+
+// The scale about the box's centre that keeps every frame of the kind's loop, glows and plumes
+// included, inside a w by h box: each hull is drawn once per frame on a wider canvas and the
+// reach of its painted pixels measured.
+double fitInBox(const std::string& kind, int w, int h) {
+    const int cw = 2 * w, ch = 2 * h;
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cw, ch);
+    double reachX = 0, reachY = 0;
+    for (int frame = 0; frame < kLoopFrames; ++frame) {
+        cairo_t* cr = cairo_create(canvas);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_translate(cr, w, h);
+        cairo_scale(cr, w / 2.0, h / 2.0);
+        hull(cr, kind, double(frame) / kLoopFrames);
+        cairo_destroy(cr);
+        cairo_surface_flush(canvas);
+        const unsigned char* data = cairo_image_surface_get_data(canvas);
+        const int stride = cairo_image_surface_get_stride(canvas);
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x)
+                if (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) {
+                    reachX = std::max(reachX, std::abs(x + 0.5 - w) + 0.5);
+                    reachY = std::max(reachY, std::abs(y + 0.5 - h) + 0.5);
+                }
+    }
+    cairo_surface_destroy(canvas);
+    const double fit = std::min(w / 2.0 / std::max(reachX, 1.0), h / 2.0 / std::max(reachY, 1.0));
+    return std::min(1.0, fit * 0.99);
+}
+
+// The fit of each kind, measured once at half its frame size (strokes keep their width in
+// pixels, so the half-size hull reaches a little further and the fit errs on the safe side); the
+// same fit serves every size the kind is drawn at, so icons and scenes show the same outline.
+// Kinds are measured side by side, each by the first thread that needs it.
+double fitOf(const std::string& kind) {
+    struct Fit {
+        std::once_flag measured;
+        double scale = 1;
+    };
+    static std::map<std::string, Fit> fits = [] {
+        std::map<std::string, Fit> all;
+        for (const auto& entry : bodySizes()) all.try_emplace(entry.first);
+        return all;
+    }();
+    Fit& fit = fits.at(kind);
+    std::call_once(fit.measured, [&] {
+        const auto [w, h] = bodySizes().at(kind);
+        fit.scale = fitInBox(kind, (w + 1) / 2, (h + 1) / 2);
+    });
+    return fit.scale;
+}
+
+}  // namespace
+
+namespace art {
+
+void ship(cairo_t* cr, const std::string& kind, double w, double h, double phase) {
+    const double fit = fitOf(kind);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2 * fit, h / 2 * fit);
+    hull(cr, kind, phase);
     cairo_restore(cr);
 }
 
 }  // namespace art
 
 namespace {
-
-// The frame size of each ship's body frames, so that icons keep the body's proportions.
-const std::map<std::string, std::pair<int, int>>& bodySizes() {
-    static const std::map<std::string, std::pair<int, int>> sizes = {
-        {"llaxonFighter", {304, 572}},       {"llaxonDestroyer", {500, 529}},
-        {"pirateFighter", {141, 300}},       {"pirateMissleFighter", {295, 383}},
-        {"pirateDestroyer", {400, 649}},     {"takatakaFighter", {400, 161}},
-        {"takatakaLargeFighter", {407, 230}}, {"antHive", {497, 500}},
-        {"humanDestroyer", {650, 496}}};
-    return sizes;
-}
 
 void icon(const FrameCanvas& c, const std::string& kind) {
     cairo_t* cr = c.cr;
@@ -730,9 +796,10 @@ void paintShips(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
     const std::string& n = c.name;
     if (n == "pcShip" || n == "pcShipNoOutline") {
+        const double fit = fitOf("pcShip");
         cairo_save(cr);
         cairo_translate(cr, c.width / 2.0, c.height / 2.0);
-        cairo_scale(cr, c.width / 2.0 * 0.96, c.height / 2.0 * 0.96);
+        cairo_scale(cr, c.width / 2.0 * fit, c.height / 2.0 * fit);
         pcShip(cr, 0.25, n == "pcShip");
         cairo_restore(cr);
     } else if (isRun(n, "pcShipForBattle")) {

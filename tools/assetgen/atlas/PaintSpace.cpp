@@ -28,48 +28,48 @@ struct PlanetStyle {
 
 const std::map<std::string, PlanetStyle>& planetStyles() {
     static const std::map<std::string, PlanetStyle> styles = {
-        {"alya1", {Surface::Rock, 0x5a2a1c, 0xc8794a, 0xff9a6a}},
-        {"alya2", {Surface::Ice, 0x6d8fb0, 0xeef6ff, 0xbfe4ff}},
-        {"antares1", {Surface::Gas, 0x8a3a12, 0xf0b070, 0xffc080, true}},
+        {"alya1", {Surface::Ocean, 0x0a3a6e, 0x2a7a8a, 0x9fd8ff}},
+        {"alya2", {Surface::Gas, 0x7a2a10, 0xf0a040, 0xffb070}},
+        {"antares1", {Surface::Rock, 0x4a3028, 0xa88070, 0xc09080}},
         {"antares2", {Surface::Desert, 0x8a5a2a, 0xe8c088, 0xffd8a0}},
         {"antares3", {Surface::Rock, 0x3a3a40, 0x9a98a0, 0xb0b8c8}},
-        {"antares4", {Surface::Ice, 0x4a78a8, 0xd8ecff, 0x9fd0ff}},
-        {"artemis1", {Surface::Gas, 0x1f5a6a, 0x9fe0d8, 0xa0fff0, true}},
-        {"artemis1-1", {Surface::Ocean, 0x0e3a7a, 0x4a9a4a, 0x8fc8ff}},
-        {"castor1After", {Surface::Lava, 0x1a0c08, 0xff6a1a, 0xff7a3a}},
-        {"castor1Before", {Surface::Ocean, 0x10407a, 0x5a8a3a, 0x9fd0ff}},
-        {"chara1", {Surface::Desert, 0x7a4a3a, 0xd8a888, 0xffc8a8}},
+        {"antares4", {Surface::Rock, 0x3a3430, 0x8a8078, 0xa09890}},
+        {"artemis1", {Surface::Desert, 0x7a5a34, 0xe2c48a, 0xd8e8a0}},
+        {"artemis1-1", {Surface::Rock, 0x4e4a44, 0xaca494, 0xc8dce8}},
+        {"castor1After", {Surface::Ocean, 0x10407a, 0x5a8a3a, 0x9fd0ff}},
+        {"castor1Before", {Surface::Ice, 0x6a8aa8, 0xf0f8ff, 0xc8e8ff}},
+        {"chara1", {Surface::Toxic, 0x3a3a2a, 0x9a9a70, 0xb0ff6a}},
         {"chara2", {Surface::Gas, 0x3a2a6a, 0xc0a0f0, 0xd0b0ff, true}},
         {"chara2_1", {Surface::Ice, 0x7a8a9a, 0xe0e8f0, 0xc0d0e0}},
         {"chara3", {Surface::Rock, 0x4a3a2a, 0xa08a6a, 0xc0a888}},
         {"cursa1", {Surface::Toxic, 0x2a2a28, 0x8a8a70, 0x9aff6a}},
-        {"cursa2", {Surface::Rock, 0x3a2a20, 0x9a7050, 0xb09080}},
+        {"cursa2", {Surface::Ocean, 0x0a4a6a, 0x3a8a7a, 0x9fe0ff}},
         {"debris1", {Surface::Debris, 0x3a3530, 0x9a8a78, 0x000000}},
         {"debris2", {Surface::Debris, 0x34383e, 0x8a94a0, 0x000000}},
-        {"heron1", {Surface::Gas, 0x1a3a8a, 0x90c0ff, 0xa0c8ff}},
-        {"heron2", {Surface::Rock, 0x4a2a3a, 0xb07890, 0xd0a0c0}},
-        {"heron5", {Surface::Ice, 0x5a7a8a, 0xf0fbff, 0xd0f0ff}},
+        {"heron1", {Surface::Toxic, 0x2a3030, 0x7a8a80, 0x8aff9a}},
+        {"heron2", {Surface::Toxic, 0x3a2a2a, 0x9a7a6a, 0xc8ff5a}},
+        {"heron5", {Surface::Rock, 0x3a3632, 0x968c80, 0xb0a898}},
         {"hive", {Surface::Hive, 0x4a2a08, 0xe8a030, 0xffc060}},
-        {"hydra1", {Surface::Ocean, 0x1a1040, 0x5a3a7a, 0xb08aff}},
+        {"hydra1", {Surface::Lava, 0x1a0a08, 0xd05a20, 0xff7040}},
         {"lepus", {Surface::Forest, 0x1a4a2a, 0x8ac06a, 0xb0ffd0}},
         {"lilepus", {Surface::Rock, 0x4a5a48, 0xa8b8a0, 0xc8e0c0}},
         {"peach", {Surface::Gas, 0xb86a4a, 0xffd0b0, 0xffd8c0}},
-        {"pollux1", {Surface::Lava, 0x2a1008, 0xff8a2a, 0xff9a4a}},
+        {"pollux1", {Surface::Desert, 0x5a3a24, 0xc8966a, 0xe0b890}},
         {"pollux2", {Surface::Rock, 0x40403a, 0xa09a88, 0xc0c0b0}},
-        {"pollux3", {Surface::Gas, 0x8a6a1a, 0xf8e090, 0xfff0a0, true}},
-        {"pollux4", {Surface::Ice, 0x5a6a8a, 0xe8f0ff, 0xc8d8ff}},
-        {"pollux5", {Surface::Desert, 0x7a3a1a, 0xe09a5a, 0xffb080}},
-        {"pollux6", {Surface::Ocean, 0x0a2a5a, 0x6a7a3a, 0x90b8ff}},
-        {"syrma1", {Surface::Gas, 0x2a4a3a, 0xb0e0a0, 0xc0ffc0}},
+        {"pollux3", {Surface::Desert, 0x6a5a3a, 0xd8c89a, 0xe8e0c0}},
+        {"pollux4", {Surface::Forest, 0x2a3a1a, 0x9a9a5a, 0xc8e0a0}},
+        {"pollux5", {Surface::Gas, 0x7a3a1a, 0xe09a5a, 0xffb080}},
+        {"pollux6", {Surface::Desert, 0x4a4038, 0xb0a088, 0xc8c0b0}},
+        {"syrma1", {Surface::Lava, 0x2a1008, 0xff8a2a, 0xff9a4a}},
         {"syrma2", {Surface::Ocean, 0x0a3a6a, 0x7a9a5a, 0xa0d0ff}},
-        {"syrma3", {Surface::Rock, 0x3a2a2a, 0xa08070, 0xc0a090}},
-        {"syrma4", {Surface::Ice, 0x6a8a9a, 0xf0f8ff, 0xd8f0ff}},
+        {"syrma3", {Surface::Ocean, 0x0e3a7a, 0x4a9a4a, 0x8fc8ff}},
+        {"syrma4", {Surface::Gas, 0x2a4a6a, 0xb0d8f0, 0xc8e8ff, true}},
         {"syrma5", {Surface::Desert, 0x6a4a2a, 0xd8b080, 0xf0d0a0}},
         {"theGrove", {Surface::Forest, 0x0e3a1a, 0x5aa04a, 0xa0ffc0}},
-        {"vulpecula1", {Surface::Rock, 0x5a1a10, 0xd0603a, 0xff8060}},
-        {"vulpecula2", {Surface::Gas, 0x8a4a1a, 0xf0c080, 0xffd090, true}},
-        {"vulpecula3", {Surface::Ice, 0x5a7aa0, 0xe0f0ff, 0xb0d8ff}},
-        {"vulpecula4", {Surface::Toxic, 0x2a3a1a, 0x9ab04a, 0xd0ff5a}},
+        {"vulpecula1", {Surface::Ocean, 0x0a4a7a, 0x5ab04a, 0xa0e0ff}},
+        {"vulpecula2", {Surface::Toxic, 0x2a3a2a, 0x8aa070, 0xd0ff5a}},
+        {"vulpecula3", {Surface::Forest, 0x1a3a1a, 0x7aa04a, 0xa0e8c0}},
+        {"vulpecula4", {Surface::Gas, 0x2a4a1a, 0xb0d080, 0xd0ff9a}},
         {"vulpecula5", {Surface::Desert, 0x6a3a2a, 0xe8a878, 0xffc0a0}},
     };
     return styles;
@@ -160,6 +160,17 @@ void debrisField(cairo_t* cr, const PlanetStyle& s, double x, double y, double r
     }
 }
 
+// The rings of a ringed planet run from kRingInner to kRingOuter of its radius.
+constexpr double kRingInner = 1.22, kRingOuter = 1.56;
+
+// A planet's radius as a share of its frame's width: a ringed planet is drawn smaller so that
+// its rings, seen nearly edge on, stay inside the frame.
+double planetRadius(const std::string& name) {
+    const auto found = planetStyles().find(name);
+    const bool ringed = found != planetStyles().end() && found->second.rings;
+    return ringed ? 0.49 / kRingOuter : 0.4;
+}
+
 }  // namespace
 
 namespace art {
@@ -182,9 +193,9 @@ void planet(cairo_t* cr, const std::string& style, double x, double y, double r)
         cairo_rotate(cr, -0.25);
         cairo_scale(cr, 1, ringTilt);
         for (int i = 0; i < 5; ++i) {
-            cairo_set_line_width(cr, r * (0.07 + 0.02 * (i % 2)));
+            cairo_set_line_width(cr, r * (0.055 + 0.015 * (i % 2)));
             setColor(cr, withAlpha(mix(hex(s.high), hex(0xffffff), 0.3), 0.25 + 0.1 * (i % 3)));
-            circle(cr, 0, 0, r * (1.3 + 0.1 * i));
+            circle(cr, 0, 0, r * (kRingInner + 0.075 * i));
             cairo_stroke(cr);
         }
         cairo_restore(cr);
@@ -369,7 +380,7 @@ void landmark(const FrameCanvas& c, int index) {
         case 1: art::planet(cr, "heron1", w * 0.88, h * 1.05, h * 0.42); break;
         case 2: art::star(cr, w * 0.08, h * 0.12, h * 0.05, hex(0xffb07a), 61); break;
         case 3: art::planet(cr, "syrma1", w * 0.12, h * 0.2, h * 0.13); break;
-        case 4: art::planet(cr, "vulpecula2", w * 0.82, h * 0.28, h * 0.16); break;
+        case 4: art::planet(cr, "syrma4", w * 0.82, h * 0.28, h * 0.16); break;
         default: art::planet(cr, "castor1After", w * 0.3, h * 1.6, h * 0.8); break;
     }
     // a veil of the backdrop's darkness keeps the landmark behind the ships
@@ -406,7 +417,7 @@ void paintSpace(const FrameCanvas& c) {
         art::star(cr, c.width / 2.0, c.height / 2.0, c.width * 0.16, starColour(n),
                   static_cast<std::uint32_t>(hashName(n)));
     else
-        art::planet(cr, n, c.width / 2.0, c.height / 2.0, c.width * 0.4);
+        art::planet(cr, n, c.width / 2.0, c.height / 2.0, c.width * planetRadius(n));
 }
 
 }  // namespace assetgen

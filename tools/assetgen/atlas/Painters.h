@@ -22,7 +22,8 @@ void paintSpace(const FrameCanvas& canvas);       // stars, starMap, locations, 
 void paintShips(const FrameCanvas& canvas);       // ships and every enemy ship atlas
 void paintWeapons(const FrameCanvas& canvas);     // weapons, particles
 void paintPortraits(const FrameCanvas& canvas);   // crew, characters
-void paintScenes(const FrameCanvas& canvas);      // splash, intro, tutorial, outro
+void paintSplash(const FrameCanvas& canvas);      // splash
+void paintScenes(const FrameCanvas& canvas);      // intro, tutorial, outro
 
 // The number at the end of a frame name ("antHive7" gives 7), or 0 when there is none.
 int trailingNumber(const std::string& name);

@@ -16,14 +16,15 @@ DialogDefinition olegIntro() {
         .portrait = crewPortrait("oleg.png"),
         .opening = "Captain on the bridge! Welcome aboard, my friend.\n\n"
                    "She's no warship, but she's ours: the old captain's yacht of the Artemis, "
-                   "patched together with whatever the colony could spare. The crew is "
-                   "aboard, the reactor is warm, and we're holding in orbit over Artemis.",
+                   "dug out of her buried hangar and patched together with whatever the colony "
+                   "could spare. The crew is aboard, the reactor is warm, and we're holding in "
+                   "orbit over Artemis.",
         .terminalOptions = {"bye"},
         .options = {
             {.name = "helpWithInterface",
-             .question = "It's been a long time since I stood on a bridge, Oleg.",
-             .response = "Forty years of hiding in tunnels will do that. The consoles haven't "
-                         "changed much since the old days, though.\n\n"
+             .question = "I've never stood on a starship's bridge before, Oleg.",
+             .response = "None of us had, until we dug her out. Haulers and shuttles are one "
+                         "thing; she is another. I've spent the winter learning her consoles.\n\n"
                          "Would you like me to walk you through the navigation before we set "
                          "out?"},
             {.name = "helpWithInterfaceYes", .parent = "helpWithInterface",
@@ -31,7 +32,7 @@ DialogDefinition olegIntro() {
              .question = "Yes, show me how she flies.", .response = ""},
             {.name = "helpWithInterfaceNo", .parent = "helpWithInterface",
              .action = [] { encounter::getTriggeredEncounter("skipToOlegIntro2"); },
-             .question = "No need. It's all coming back to me.", .response = ""},
+             .question = "No need. I'll learn as we go.", .response = ""},
         }};
 }
 
@@ -43,7 +44,8 @@ DialogDefinition olegIntro2() {
         .portrait = crewPortrait("oleg.png"),
         .speakers = {{"howIsTheShip2", charlie}, {"introWhatNow2", charlie},
                      {"introWhatNow4", charlie}},
-        .opening = "There. Now you know as much about this old girl as I do.\n\n"
+        .opening = "Right. The rest you'll pick up as we fly; this old girl has a way of "
+                   "teaching her crew.\n\n"
                    "Charlie has finished her rounds below decks. Whenever you're ready, Captain.",
         .terminalOptions = {"bye"},
         .options = {

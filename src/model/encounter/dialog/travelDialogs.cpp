@@ -49,17 +49,17 @@ DialogDefinition antsAreAttackingTheGrove() {
         .id = "antsAreAttackingTheGrove",
         .portrait = CHARLIE,
         .speakers = {{"hive", FRANK}},
-        .opening = "Captain! An emergency transmission from the Grove, on every channel. "
-                   "It's Frank.",
+        .opening = "Captain! An emergency call from the Grove, on every channel. An ant hive "
+                   "has taken orbit over the colony!",
         .terminalOptions = {"hive2"},
         .options = {
             {.name = "hive", .question = CONTINUE,
-             .response = "Captain, an ant hive just came down on the Grove! They're cutting "
-                         "through the domes one by one. My people are old, not soldiers. We "
-                         "can't hold them for long!"},
+             .response = "Ants, at the Grove. And here I am, up here, while my people face them "
+                         "alone. They're old, Captain, not soldiers. They can't hold out for "
+                         "long. Turn this ship around!"},
             {.name = "hive2", .parent = "hive",
-             .question = "Hold on, Frank. We're coming back for you!",
-             .response = "Setting course for Heron. Everything we've got to the engines!"},
+             .question = "We're going back, Frank. Charlie, set a course for Heron!",
+             .response = "Course set for Heron. Everything we've got to the engines!"},
         }};
 }
 
@@ -199,12 +199,12 @@ void registerTravelDialogs() {
         .speaker = characterPortrait("takatakaPilot.png"),
         .opening = "Takataka space! Takataka space! Leave, or be cut!",
         .fightNow = {.name = "die", .question = "Prepare to die!",
-                     .response = "Takataka never die! Click-click, attack!"},
+                     .response = "Takataka never die! Whiskers forward, attack!"},
         .ask = {.name = "leave", .question = "We are only passing through. Let us go.",
                 .response = "Nobody passes. What flies here, Takataka take. What Takataka "
                             "take, Takataka keep!"},
         .fightAfterAsking = {.name = "must", .question = "If we must fight, we fight.",
-                             .response = "Click-click! Cut them!"},
+                             .response = "Teeth out! Cut them!"},
     }));
 }
 

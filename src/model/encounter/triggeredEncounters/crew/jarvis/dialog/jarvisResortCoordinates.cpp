@@ -16,9 +16,9 @@ void registerJarvisResortCoordinates() {
         .terminalOptions = {"bye"},
         .options = {
             {.name = "howAreYou", .question = "How are you, Jarvis?",
-             .response = "How kind of you to ask! Well. It all began on the morning of my third "
-                         "moulting, when my dear aunt Pippa, who was a great deal rounder than "
-                         "me, you understand..."},
+             .response = "How kind of you to ask! Well. It all began on the morning my third "
+                         "winter coat came in, when my dear aunt Pippa, who was a great deal "
+                         "rounder than me, you understand..."},
             {.name = "howAreYou2", .parent = "howAreYou",
              .question = "Perhaps another time. Let's talk of something else.",
              .response = "Oh. Yes. Of course. Another time."},

@@ -35,10 +35,11 @@ DialogDefinition scanAlyaI() {
             {.name = "sendProbe1", .wasSelected = "moreInfo3",
              .question = "Send a communication probe down to them.",
              .response = "Probe away... Blast. The Llaxon shot it down before it reached the "
-                         "water, and now thirteen fighters are breaking orbit, straight for "
-                         "us."},
+                         "water, and now thirteen fighters are breaking orbit toward us."},
             {.name = "sendProbe2", .parent = "sendProbe1", .question = "Battle stations!",
-             .response = "Aye, Captain. Shields up, weapons hot. They're hailing us first."},
+             .response = "Aye, Captain. Shields up, weapons hot.\n\n"
+                         "Wait. They've stopped short of firing range, and they're hailing us. "
+                         "They want to talk first."},
         }};
 }
 
@@ -96,7 +97,8 @@ DialogDefinition llaxonAlyaI() {
             {.name = "die", .action = provoke, .question = "Charlie, open fire!",
              .response = "Ha! You want to fight the Llaxon? Then you will die, human!"},
             {.name = "leave", .question = "We'll be on our way.",
-             .response = "Yes, yes, go away. Goodbye, friend. Come back when you are hungry."},
+             .response = "Yes, yes, go away. Our fighters will watch you all the way out. Goodbye, "
+                         "friend. Come back when you are hungry."},
         }};
 }
 

@@ -27,7 +27,7 @@ void registerLlaxonDestroyer() {
                          "bedrock and feast on whatever is left."},
             {.name = "leave2", .parent = "leave", .question = CONTINUE,
              .response = "I know that hull! An old Takataka destroyer, retired before I was "
-                         "hatched. Large, poorly armed and, frankly, ugly. They must have bought "
+                         "born. Large, poorly armed and, frankly, ugly. They must have bought "
                          "it from a scrapyard."},
             {.name = "leave3", .parent = "leave2", .question = CONTINUE,
              .response = "Jarvis is right. My scan shows two plasma turrets and nothing else. "

@@ -28,7 +28,7 @@ void registerNoOneLeftAtArtemis4() {
             {.name = "who4", .parent = "who3", .question = CONTINUE,
              .response = "Then here's the plan. We repair the ship, we fly to Antares, and we "
                          "find out what happened to our people."},
-            {.name = "who5", .parent = "who4", .question = "Clarence, start the repairs.",
+            {.name = "who5", .parent = "who4", .question = "Agreed. Tell Clarence to start the repairs.",
              .response = "Aye, Captain. He's already on his way to the engine room."},
         }});
 }

@@ -7,8 +7,8 @@ namespace model::cutScenes {
 void registerPlanetIsMoved() {
     registerDefinition({
         .id = "planetIsMoved",
-        .scenes = {{.captions = {"The mover's graviton fields take hold, and Castor I begins to "
-                                 "fall slowly toward its sun.",
+        .scenes = {{.captions = {"The mover's graviton fields take hold of Castor I and pull it "
+                                 "sunward.",
                                  "Two weeks later, the ice of the Malvar world is melting."}}}});
 }
 

@@ -105,8 +105,8 @@ DialogDefinition askClarence() {
             {.name = "egg4", .parent = "egg3", .question = CONTINUE,
              .response = "Stand back, everyone. I'll deal with it."},
             {.name = "egg5", .parent = "egg4", .question = CONTINUE,
-             .response = "Oh! Oh! May Jarvis have it, Captain? As a refreshment? Eggs are very "
-                         "good refreshments!"},
+             .response = "Oh! Oh! May I have it, Captain? As a refreshment? Eggs are very good "
+                         "refreshments!"},
             {.name = "egg6", .parent = "egg5", .question = CONTINUE,
              .response = "Yepp!"},
         }};
@@ -129,12 +129,12 @@ DialogDefinition meetYepp() {
             {.name = "yepp3", .parent = "yepp2", .question = CONTINUE,
              .response = "Don't look at me. I'm not feeding that thing."},
             {.name = "yepp4", .parent = "yepp3", .question = CONTINUE,
-             .response = "Jarvis will take care of the baby! Jarvis knows a very nice recipe. "
-                         "Baked, with a little salt..."},
+             .response = "I will take care of the baby! I know a very nice recipe. Baked, with "
+                         "a little salt..."},
             {.name = "yepp5", .parent = "yepp4", .question = CONTINUE,
              .response = "Jarvis. One more word and you're going out the airlock."},
             {.name = "yepp6", .parent = "yepp5", .question = CONTINUE,
-             .response = "A joke! Jarvis was only joking! Ha. Ha."},
+             .response = "A joke! I was only joking! Ha. Ha."},
             {.name = "yepp7", .parent = "yepp6", .question = CONTINUE,
              .response = "So what do we do with him? And don't ask me how I know it's a him. "
                          "I just do."},
@@ -204,7 +204,7 @@ DialogDefinition theGroveHive() {
             {.name = "yepp4", .parent = "yepp3", .wasSelected = "humans", .question = CONTINUE,
              .response = "Francis and I are with you, Captain. The whole crew is."},
             {.name = "yepp5", .parent = "yepp4", .wasSelected = "humans", .question = CONTINUE,
-             .response = "Jarvis is... also with the Captain? What are we doing?"},
+             .response = "I am... also with the Captain? What are we doing?"},
             {.name = "leave", .wasSelected = "humans", .question = "Leave this system. Now.",
              .response = "NO. WE DO NOT LEAVE. WE CONSUME."},
             {.name = "die", .wasSelected = "yepp", .question = "Charlie, you may fire.",
@@ -272,8 +272,8 @@ DialogDefinition francisDead() {
         .terminalOptions = {"seenHim17"},
         .options = {
             {.name = "seenHim", .question = "Has anyone seen Francis?",
-             .response = "Refreshments! Jarvis has brought refreshments for everyone! Please, "
-                         "take one, take two."},
+             .response = "Refreshments! I have brought refreshments for everyone! Please, take "
+                         "one, take two."},
             {.name = "seenHim2", .parent = "seenHim", .question = CONTINUE,
              .response = "Jarvis, put that tray down before I make you eat it. Clarence is "
                          "upset."},
@@ -282,7 +282,7 @@ DialogDefinition francisDead() {
             {.name = "seenHim4", .parent = "seenHim3", .question = CONTINUE,
              .response = "This is not the time, Jarvis. Have some respect."},
             {.name = "seenHim5", .parent = "seenHim4", .question = CONTINUE,
-             .response = "Jarvis is sorry. But Jarvis does not know any Francis."},
+             .response = "I am sorry. But I do not know any Francis."},
             {.name = "seenHim6", .parent = "seenHim5",
              .question = "Francis is Clarence's pet goat.",
              .response = "A goat? What is a goat?"},
@@ -290,7 +290,7 @@ DialogDefinition francisDead() {
              .response = "Four legs, horns, a beard, eats anything it can reach. About so "
                          "high."},
             {.name = "seenHim8", .parent = "seenHim7", .question = CONTINUE,
-             .response = "Ohhh. A goat. Jarvis understands now."},
+             .response = "Ohhh. A goat. I understand now."},
             {.name = "seenHim9", .parent = "seenHim8", .question = CONTINUE,
              .response = "Jarvis, please. Have you seen him? Where is Francis?"},
             {.name = "seenHim10", .parent = "seenHim9", .question = CONTINUE,
@@ -299,21 +299,21 @@ DialogDefinition francisDead() {
             {.name = "seenHim11", .parent = "seenHim10", .question = CONTINUE,
              .response = "Forget your refreshments! Where is my goat?"},
             {.name = "seenHim12", .parent = "seenHim11", .question = CONTINUE,
-             .response = "Jarvis found a goat in the engine room, eating the wires. Jarvis "
-                         "thought: the crew works so hard. So Jarvis made the goat into "
-                         "refreshments. For everyone!"},
+             .response = "I found a goat in the engine room, eating the wires. And I thought: "
+                         "the crew works so hard. So I made the goat into refreshments. For "
+                         "everyone!"},
             {.name = "seenHim13", .parent = "seenHim12", .question = CONTINUE,
              .response = "Jarvis... what have you done?"},
             {.name = "seenHim14", .parent = "seenHim13", .question = CONTINUE,
              .response = "You monster! I will find your home world, Jarvis. I will hunt down "
                          "every last one of your people!"},
             {.name = "seenHim15", .parent = "seenHim14", .question = CONTINUE,
-             .response = "Captain! Clarence is angry! Why is Clarence so angry?"},
+             .response = "Captain! Clarence is angry! Why is he so angry?"},
             {.name = "seenHim16", .parent = "seenHim15",
              .question = "Charlie, take Jarvis to his quarters.",
              .response = "Gladly. Come on, you."},
             {.name = "seenHim17", .parent = "seenHim16", .question = "Go with her, Jarvis.",
-             .response = "But... refreshments? Please, Captain, Jarvis did not know!"},
+             .response = "But... refreshments? Please, Captain, I did not know!"},
         }};
 }
 

@@ -7,8 +7,8 @@ namespace model::cutScenes {
 void registerJarvisArrives() {
     registerDefinition({
         .id = "jarvisArrives",
-        .scenes = {{.captions = {"A tiny shuttle docks; a small, well-groomed Takataka boards, "
-                                 "looking for the buffet."}}}});
+        .scenes = {{.captions = {"A small, furry Takataka steps aboard, looking for the "
+                                 "buffet."}}}});
 }
 
 }  // namespace model::cutScenes
