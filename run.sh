@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+# Only what the game needs: the executable and its generated assets, not the tests.
+cmake --build --preset release --target varnholt assets
 exec build/release/varnholt

@@ -52,13 +52,23 @@ void BM_BuildGeometry1000Props(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGeometry1000Props)->Unit(benchmark::kMicrosecond);
 
-// The same props built and submitted to the (software) renderer in one SDL_RenderGeometry call.
+// The same props built and submitted to the (software) renderer in one SDL_RenderGeometry call;
+// one prop moves a little every frame, so that no frame is left undrawn.
 void BM_SubmitFrame1000Props(benchmark::State& state) {
-    App app(headlessConfig());
+    AppConfig config = headlessConfig();
+    config.drawOnlyForScreenshots = false;
+    App app(config);
     const std::vector<std::uint32_t> pixels(64 * 16, 0xFFFFFFFF);
-    renderList().push(thousandProps(Texture::fromPixels(64, 16, pixels.data())));
-    for (auto _ : state) app.step();
+    auto layer = thousandProps(Texture::fromPixels(64, 16, pixels.data()));
+    renderList().push(layer);
+    const auto moving = layer->props().front();
+    double x = 0;
+    for (auto _ : state) {
+        moving->setLoc(x += 0.25, 0);
+        app.step();
+    }
     state.counters["drawCalls"] = app.lastFrameDrawCalls();
+    state.counters["framesDrawn"] = double(app.framesDrawn());
 }
 BENCHMARK(BM_SubmitFrame1000Props)->Unit(benchmark::kMillisecond);
 

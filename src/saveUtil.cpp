@@ -9,11 +9,27 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "model/pcEquipment.h"
 
 namespace saveUtil {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;  // written in the record's own key order
+// Read without keeping the order: the ordered kind copies values recursively while parsing, so a
+// file nested deeply enough would overflow the stack.
+using Record = nlohmann::json;
+
+// What a game in play can hold. The ship never leaves the star map, 6000 x 4000 units about the
+// origin. The hull starts at 1000 and only loses armour; the story's energy budget peaks at 22.
+// Every system is revealed once, but a dialog taken again reveals its system again, so the list
+// may repeat ids; a thousand covers any play and keeps the map quick to build. Strings are ids,
+// the save date and the character's two words.
+constexpr double MAP_HALF_WIDTH = 3000;
+constexpr double MAP_HALF_HEIGHT = 2000;
+constexpr double MAX_ARMOR = 1000;
+constexpr int MAX_ENERGY = 100;
+constexpr std::size_t MAX_VISIBLE_LOCATIONS = 1000;
+constexpr std::size_t MAX_STRING_BYTES = 256;
 
 bool validSlot(int slot) { return slot >= 1 && slot <= SLOT_COUNT; }
 
@@ -42,7 +58,7 @@ public:
     }
     bool ok() const { return error_.empty(); }
 
-    void readFlag(const Json& object, const std::string& where, const char* key, Flag& flag) {
+    void readFlag(const Record& object, const std::string& where, const char* key, Flag& flag) {
         const auto it = object.find(key);
         if (it == object.end()) return;
         if (!it->is_boolean()) {
@@ -53,7 +69,7 @@ public:
     }
 
     template <class Map>
-    void readFlags(const Json& record, const std::string& where, const char* key, Map& map) {
+    void readFlags(const Record& record, const std::string& where, const char* key, Map& map) {
         const auto it = record.find(key);
         if (it == record.end()) return;
         if (!it->is_object()) {
@@ -64,17 +80,21 @@ public:
             readFlag(*it, where + key + ".", name, map.*member);
     }
 
-    void readString(const Json& record, const char* key, std::optional<std::string>& field) {
+    void readString(const Record& record, const char* key, std::optional<std::string>& field) {
         const auto it = record.find(key);
         if (it == record.end()) return;
         if (!it->is_string()) {
             fail(std::string(key) + " is not a string");
             return;
         }
+        if (it->get_ref<const std::string&>().size() > MAX_STRING_BYTES) {
+            fail(std::string(key) + " is far too long");
+            return;
+        }
         field = it->get<std::string>();
     }
 
-    void readNumber(const Json& record, const char* key, std::optional<double>& field) {
+    void readNumber(const Record& record, const char* key, std::optional<double>& field) {
         const auto it = record.find(key);
         if (it == record.end()) return;
         if (!it->is_number() || !std::isfinite(it->get<double>())) {
@@ -84,7 +104,7 @@ public:
         field = it->get<double>();
     }
 
-    void readWholeNumber(const Json& record, const char* key, std::optional<int>& field) {
+    void readWholeNumber(const Record& record, const char* key, std::optional<int>& field) {
         const auto it = record.find(key);
         if (it == record.end()) return;
         const bool fits = it->is_number_integer() &&
@@ -100,7 +120,7 @@ public:
     }
 
     // {"length": n, "items": [n location ids]}
-    void readLocationList(const Json& record, const char* key,
+    void readLocationList(const Record& record, const char* key,
                           std::optional<util::ArrayList<std::string>>& field) {
         const auto it = record.find(key);
         if (it == record.end()) return;
@@ -120,6 +140,10 @@ public:
             fail(where + "has a length that does not match its items");
             return;
         }
+        if (items->size() > MAX_VISIBLE_LOCATIONS) {
+            fail(where + "is far too long");
+            return;
+        }
         auto list = util::getArrayList<std::string>();
         for (const auto& item : *items) {
             if (!item.is_string() || !isLocationId(item.get<std::string>())) {
@@ -133,6 +157,22 @@ public:
 
     void requireLocation(const char* key, const std::optional<std::string>& field) {
         if (field && !isLocationId(*field)) fail(std::string(key) + " names no star system");
+    }
+
+    // The field, when set, names an item of the owned-flag map `gsNamespace`.
+    void requireEquipment(const char* key, const std::optional<std::string>& field,
+                          std::string_view gsNamespace) {
+        if (!field) return;
+        for (const auto& item : model::pcEquipment::allItems())
+            if (item.functionName == *field && item.gsNamespace == gsNamespace) return;
+        fail(std::string(key) + " names no such equipment");
+    }
+
+    // A set field whose value lies outside `range` (said in words) fails the record.
+    template <class T, class Within>
+    void requireWithin(const char* key, const std::optional<T>& field, Within within,
+                       const char* range) {
+        if (field && !within(*field)) fail(std::string(key) + " is out of range (" + range + ")");
     }
 
     void requireSet(const char* key, bool set) {
@@ -210,7 +250,7 @@ std::string serializeGameState(const GameState& state) {
 
 std::optional<GameState> parseGameState(std::string_view text, std::string& error) {
     error.clear();
-    const Json record = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Record record = Record::parse(text, nullptr, /*allow_exceptions=*/false);
     if (record.is_discarded()) {
         error = "not a saved game (malformed or cut short)";
         return std::nullopt;
@@ -242,6 +282,22 @@ std::optional<GameState> parseGameState(std::string_view text, std::string& erro
     reader.requireLocation("destination", state.destination);
     if (state.currentPlanet && !isPlanetId(*state.currentPlanet))
         reader.fail("currentPlanet names no planet");
+    if (state.crewDetailsViewing && !state.crewFlag(*state.crewDetailsViewing))
+        reader.fail("crewDetailsViewing names no crew member");
+    reader.requireEquipment("pcShipEquippedWeapon", state.pcShipEquippedWeapon, "pcWeapons");
+    reader.requireEquipment("pcShipEquippedEngines", state.pcShipEquippedEngines, "pcEngines");
+    reader.requireEquipment("pcShipEquippedComputer", state.pcShipEquippedComputer, "pcComputer");
+    reader.requireEquipment("pcShipEquippedShields", state.pcShipEquippedShields, "pcShields");
+
+    reader.requireWithin("travelingX", state.travelingX,
+                         [](double x) { return std::abs(x) <= MAP_HALF_WIDTH; }, "-3000 to 3000");
+    reader.requireWithin("travelingY", state.travelingY,
+                         [](double y) { return std::abs(y) <= MAP_HALF_HEIGHT; }, "-2000 to 2000");
+    reader.requireWithin("shipTotalArmor", state.shipTotalArmor,
+                         [](double armor) { return armor > 0 && armor <= MAX_ARMOR; },
+                         "above 0, at most 1000");
+    reader.requireWithin("shipTotalEnergy", state.shipTotalEnergy,
+                         [](int energy) { return energy >= 0 && energy <= MAX_ENERGY; }, "0 to 100");
 
     // What every game in play holds, from its first seeding on.
     reader.requireSet("currentLocation", state.currentLocation.has_value());

@@ -46,9 +46,11 @@ std::string formatSaveDate(std::time_t when);
 std::string serializeGameState(const GameState& state);
 
 // The record held by the text of a slot file, or nothing, with the reason in `error`, when the
-// text is not a valid game: malformed, a known key with a value of the wrong kind, an unknown
-// star system or planet, a list whose length disagrees with its items, or a game without the
-// fields every game in play has. Unknown keys are ignored.
+// text is not a valid game: malformed, a known key with a value of the wrong kind, a number no
+// game reaches (the ship off the star map, armour or energy out of their ranges), an unknown
+// star system, planet, crew member or equipment item, a list whose length disagrees with its
+// items or is far too long, a far too long string, or a game without the fields every game in
+// play has. Unknown keys are ignored.
 std::optional<GameState> parseGameState(std::string_view text, std::string& error);
 
 }  // namespace saveUtil

@@ -121,7 +121,8 @@ ClickablePropList getClickablePropList(std::weak_ptr<engine::Layer> layer) {
 void loadStarTextures() {
     starTileSize = 500;
     TexturePack pack = util::loadTexturePack("texturePacks/stars/starsPack",
-                                             "texturePacks/stars/starsPack.png");
+                                             "texturePacks/stars/starsPack.png",
+                                             util::ImageLoading::inBackground);
     starsGfxQuads = pack.deck;
     starsNames = pack.names;
     for (int i = 1; i <= starsGfxQuads->size(); ++i) starsGfxQuads->setRect(i, -250, -250, 250, 250);

@@ -47,14 +47,22 @@ struct AtlasFrame {
 engine::UVQuad atlasFrameUV(double u0, double v0, double u1, double v1, bool textureRotated);
 
 // The frames of a descriptor's text, in order. Throws engine::AssetError naming `fileForErrors`
-// when the text is not a descriptor.
+// when the text is not a descriptor: malformed, of another shape, a frame without its name or
+// rectangles, a size or place that is no finite number, or a frame outside its image.
 std::vector<AtlasFrame> parseAtlasDescriptor(std::string_view text,
                                              const std::string& fileForErrors);
 
 namespace util {
 
+// Whether the pack's texture is loaded when the loader returns, or later in the background.
+enum class ImageLoading { now, inBackground };
+
 // Reads "<descriptorPath>.json" and the image `imagePath`, both relative to the asset root,
 // and builds the pack. Throws engine::AssetError naming the file that is missing or unreadable.
-TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath);
+TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
+                            ImageLoading loading = ImageLoading::now);
+
+// Starts loading the pack's image in the background for a later loadTexturePack of it.
+void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath);
 
 }  // namespace util

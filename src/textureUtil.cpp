@@ -1,7 +1,10 @@
 #include "textureUtil.h"
 
+#include <map>
+#include <string>
+
 #include "battle/ships.h"
-#include "battleScreen/battleScreen.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/QuadDeck.h"
@@ -17,21 +20,14 @@ std::function<void()>& starMapLocationsLoader() {
     return loader;
 }
 
-const SwappableAtlas& atlas(std::string_view name) {
-    for (const SwappableAtlas& entry : swappableAtlases()) {
-        if (entry.name == name) return entry;
-    }
-    throw std::logic_error("no swappable atlas " + std::string(name));
+std::map<std::string, std::function<void()>, std::less<>>& sizedFlagsClearers() {
+    static std::map<std::string, std::function<void()>, std::less<>> clearers;
+    return clearers;
 }
 
-void load(std::string_view name) {
-    const SwappableAtlas& entry = atlas(name);
-    const std::string descriptor(entry.descriptorPath);
-    TexturePack pack = util::loadTexturePack(descriptor, descriptor + ".png");
-    *entry.deck = std::move(pack.deck);
-    *entry.names = std::move(pack.names);
-    *entry.texture = std::move(pack.texture);
-}
+std::string imagePath(const AtlasEntry& entry) { return std::string(entry.descriptorPath) + ".png"; }
+
+const AtlasEntry& entry(std::string_view name) { return atlasCatalogue[atlasIndex(name)]; }
 
 void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, double yMax) {
     const int index = frameIndex(sharedNames, frame);
@@ -42,74 +38,74 @@ void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, do
     sharedGfxQuads->setRect(index, xMin, yMin, xMax, yMax);
 }
 
+// The permanent atlases' decks and maps now, their pixels from a worker.
+void loadPermanent(std::string_view name) {
+    const AtlasEntry& row = entry(name);
+    LoadedAtlas pack = util::loadTexturePack(row.descriptorPath, imagePath(row),
+                                             util::ImageLoading::inBackground);
+    atlas(name).deck = std::move(pack.deck);
+    atlas(name).names = std::move(pack.names);
+}
+
 }  // namespace
 
-const std::vector<SwappableAtlas>& swappableAtlases() {
-    using namespace model::starMapLocations;
-    static const std::vector<SwappableAtlas> all = {
-        {"splash", "texturePacks/splash/splashPack", &splashGfxQuads, &splashNames, &splashTex},
-        {"crew", "texturePacks/crew/crewPack", &crewGfxQuads, &crewNames, &crewTex},
-        {"characters", "texturePacks/characters/charactersPack", &charactersGfxQuads,
-         &charactersNames, &charactersTex},
-        {"starMap", "texturePacks/starMap/starMapPack", &starMapGfxQuads, &starMapNames,
-         &starMapTex},
-        {"locations", "texturePacks/locations/locationsPack", &gfxQuadsLocations, &namesLocations,
-         &starMapLocationsTex},
-        {"planets", "texturePacks/planets/planetsPack", &gfxQuadsPlanets, &namesPlanets,
-         &planetsTex},
-        {"particles", "texturePacks/particles/particlesPack", &particlesGfxQuads, &particlesNames,
-         &particlesTex},
-        {"weapons", "texturePacks/weapons/weaponsPack", &weaponsGfxQuads, &weaponsNames,
-         &weaponsTex},
-        {"llaxonFighter", "texturePacks/ships/llaxon/llaxonFighterPack", &llaxonFighterGfxQuads,
-         &llaxonFighterNames, &llaxonFighterTex},
-        {"llaxonDestroyer", "texturePacks/ships/llaxon/llaxonDestroyerPack",
-         &llaxonDestroyerGfxQuads, &llaxonDestroyerNames, &llaxonDestroyerTex},
-        {"pirate", "texturePacks/ships/pirate/piratePack", &pirateGfxQuads, &pirateNames,
-         &pirateTex},
-        {"pirateDestroyer", "texturePacks/ships/pirate/pirateDestroyerPack",
-         &pirateDestroyerGfxQuads, &pirateDestroyerNames, &pirateDestroyerTex},
-        {"takataka", "texturePacks/ships/takataka/takatakaPack", &takatakaGfxQuads,
-         &takatakaNames, &takatakaTex},
-        {"antHive", "texturePacks/ships/ant/antHivePack", &antHiveGfxQuads, &antHiveNames,
-         &antHiveTex},
-        {"humanDestroyer", "texturePacks/ships/human/humanDestroyerPack", &humanDestroyerGfxQuads,
-         &humanDestroyerNames, &humanDestroyerTex},
-        {"battleFields1", "texturePacks/battleFields/battleFieldsPack1", &battleFields1GfxQuads,
-         &battleFields1Names, &battleFields1Tex},
-        {"battleFields2", "texturePacks/battleFields/battleFieldsPack2", &battleFields2GfxQuads,
-         &battleFields2Names, &battleFields2Tex},
-        {"tutorial", "texturePacks/cutScenes/tutorial/tutorialPack", &tutorialGfxQuads,
-         &tutorialNames, &tutorialTex},
-        {"outro", "texturePacks/cutScenes/outro/outroPack", &outroGfxQuads, &outroNames,
-         &outroTex},
-        {"intro", "texturePacks/cutScenes/intro/introPack", &introGfxQuads, &introNames,
-         &introTex},
+void loadAtlas(std::string_view name, util::ImageLoading loading) {
+    const AtlasEntry& row = entry(name);
+    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row), loading);
+}
+
+std::vector<std::string_view> atlasesOf(std::string_view type) {
+    if (type == START) return {"splash"};
+    if (type == NON_COMBAT) return {"crew", "characters", "starMap", "locations", "planets"};
+    if (type == COMBAT) return {"particles", "weapons", "battleFields1", "battleFields2"};
+    if (type == INTRO) return {"intro"};
+    if (type == TUTORIAL) return {"tutorial"};
+    if (type == OUTRO) return {"outro"};
+    return {};
+}
+
+void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra) {
+    std::vector<std::string_view> names = atlasesOf(type);
+    names.insert(names.end(), extra.begin(), extra.end());
+    for (const std::string_view name : names) {
+        util::prefetchTexturePack(entry(name).descriptorPath, imagePath(entry(name)));
+    }
+}
+
+engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_view> extra) {
+    prefetchTextures(type, extra);
+    std::vector<std::string_view> names = atlasesOf(type);
+    names.insert(names.end(), extra.begin(), extra.end());
+    const auto decoded = [names] {
+        for (const std::string_view name : names) {
+            if (!engine::Texture::prefetchDone(engine::assetPath(imagePath(entry(name))))) {
+                return false;
+            }
+        }
+        return true;
     };
-    return all;
+    co_await engine::waitUntil(decoded);
 }
 
 void loadPermTextures() {
-    TexturePack shared = util::loadTexturePack("texturePacks/shared/sharedPack",
-                                               "texturePacks/shared/sharedPack.png");
-    sharedGfxQuads = std::move(shared.deck);
-    sharedNames = std::move(shared.names);
+    loadPermanent("shared");
     sizeFrame("bannerBackground.png", -550, -35, 550, 35);
     sizeFrame("starBackground.png", -657, -385, 657, 385);
 
     screenUtil::loadStarTextures();
 
-    TexturePack ships = util::loadTexturePack("texturePacks/ships/shipsPack",
-                                              "texturePacks/ships/shipsPack.png");
-    shipsGfxQuads = std::move(ships.deck);
-    shipsNames = std::move(ships.names);
+    loadPermanent("ships");
 }
 
 void loadTextures(std::string_view type) {
     unloadAll();
     if (type == START) {
         loadStart();
-    } else if (type == NON_COMBAT) {
+        // The splash needs only its own atlas; the set after it is always the non-combat one.
+        prefetchTextures(NON_COMBAT);
+        return;
+    }
+    if (type == NON_COMBAT) {
         loadNonCombat();
     } else if (type == COMBAT) {
         loadCombat();
@@ -120,53 +116,62 @@ void loadTextures(std::string_view type) {
     } else if (type == OUTRO) {
         loadOutro();
     }
+    // A cut scene's images give way to the non-combat set at its end.
+    if (type == INTRO || type == TUTORIAL || type == OUTRO) prefetchTextures(NON_COMBAT);
+    // Every screen after the splash may show the permanent atlases.
+    engine::Texture::finishLoading();
 }
 
 void unloadAll() {
     engine::log("*********** unloadAll");
-    for (const SwappableAtlas& entry : swappableAtlases()) {
+    for (std::size_t i = 0; i < atlases.size(); ++i) {
+        if (atlasCatalogue[i].permanent) continue;
+        LoadedAtlas& row = atlases[i];
         // A prop still showing one of these frames keeps the deck alive; the released texture
         // makes it draw nothing.
-        if (*entry.texture) (*entry.texture)->release();
-        entry.deck->reset();
-        entry.names->reset();
-        entry.texture->reset();
+        if (row.texture) row.texture->release();
+        row = LoadedAtlas{};
     }
     for (bool* flag : ships::sizedFlags()) *flag = false;
-    if (BattleScreen* battle = battleScreen::entry()) battle->asteroidsSized = false;
+    for (const auto& [owner, clear] : sizedFlagsClearers()) clear();
     engine::collectGarbage();
 }
 
-void loadStart() { load("splash"); }
+// The first card fades in from dark: its pixels arrive in the background meanwhile.
+void loadStart() { loadAtlas("splash", util::ImageLoading::inBackground); }
 
 void loadNonCombat() {
-    load("crew");
-    load("characters");
-    load("starMap");
+    loadAtlas("crew");
+    loadAtlas("characters");
+    loadAtlas("starMap");
     if (starMapLocationsLoader()) starMapLocationsLoader()();
 }
 
 void loadCombat() {
-    load("particles");
-    load("weapons");
-    load("battleFields1");
-    load("battleFields2");
+    loadAtlas("particles");
+    loadAtlas("weapons");
+    loadAtlas("battleFields1");
+    loadAtlas("battleFields2");
 }
 
-void loadIntro() { load("intro"); }
-void loadTutorial() { load("tutorial"); }
-void loadOutro() { load("outro"); }
+void loadIntro() { loadAtlas("intro"); }
+void loadTutorial() { loadAtlas("tutorial"); }
+void loadOutro() { loadAtlas("outro"); }
 
-void loadLlaxon() { load("llaxonFighter"); }
-void loadLlaxonDestroyer() { load("llaxonDestroyer"); }
-void loadPirate() { load("pirate"); }
-void loadPirateDestroyer() { load("pirateDestroyer"); }
-void loadTakataka() { load("takataka"); }
-void loadAntHive() { load("antHive"); }
-void loadHumanDestroyer() { load("humanDestroyer"); }
+void loadLlaxon() { loadAtlas("llaxonFighter"); }
+void loadLlaxonDestroyer() { loadAtlas("llaxonDestroyer"); }
+void loadPirate() { loadAtlas("pirate"); }
+void loadPirateDestroyer() { loadAtlas("pirateDestroyer"); }
+void loadTakataka() { loadAtlas("takataka"); }
+void loadAntHive() { loadAtlas("antHive"); }
+void loadHumanDestroyer() { loadAtlas("humanDestroyer"); }
 
 void setStarMapLocationsLoader(std::function<void()> loader) {
     starMapLocationsLoader() = std::move(loader);
+}
+
+void setSizedFlagsClearer(std::string_view owner, std::function<void()> clear) {
+    sizedFlagsClearers()[std::string(owner)] = std::move(clear);
 }
 
 }  // namespace textureUtil

@@ -1,14 +1,21 @@
 #pragma once
 // Texture sets: which atlases are in memory. The shared, stars and ships atlases are permanent;
-// the twenty others are swappable and loaded one set at a time (a battle adds its enemy atlases
-// to the combat set). Loading a set first releases every swappable atlas and clears the combat
-// code's sized flags; the loaded atlases are published in the globals of atlases.h.
+// the others are swappable and loaded one set at a time (a battle adds its enemy atlases to the
+// combat set). Loading a set first releases every swappable atlas and clears the sized flags of
+// the frames on swappable decks; the loaded atlases are published in the table of atlases.h.
+//
+// Images are loaded ahead of their use, decoded on worker threads and uploaded a few rows a
+// frame: the permanent atlases and the splash while the splash shows, the non-combat set while
+// the splash, a cut scene, the victory or the defeat screen shows, and any set a caller is about
+// to load through prepareTextures. Every load still completes within its call, so a screen
+// dispatched after it finds its set whole.
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "atlases.h"
+#include "engine/Tasks.h"
 
 namespace textureUtil {
 
@@ -20,14 +27,16 @@ inline constexpr std::string_view TUTORIAL = "tutorial";
 inline constexpr std::string_view OUTRO = "outro";
 
 // Loads the permanent atlases and sizes "bannerBackground.png" to (-550, -35)-(550, 35) and
-// "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up.
+// "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up. Their
+// decks and maps are set when it returns; their pixels arrive in the background and are all
+// there once the next set is loaded.
 void loadPermTextures();
 
 // unloadAll, then the atlases of `type`; an id that is none of the six loads nothing.
 void loadTextures(std::string_view type);
 
-// Logs "*********** unloadAll", releases every swappable atlas and unsets its globals, clears
-// the 31 sized flags.
+// Logs "*********** unloadAll", releases every swappable atlas and unsets its row, clears the
+// sized flags.
 void unloadAll();
 
 // The loads of one set each, without the release (called by loadTextures).
@@ -38,7 +47,7 @@ void loadIntro();
 void loadTutorial();
 void loadOutro();
 
-// One enemy atlas each, loaded into its globals without releasing anything.
+// One enemy atlas each, loaded into its row without releasing anything.
 void loadLlaxon();
 void loadLlaxonDestroyer();
 void loadPirate();
@@ -47,20 +56,26 @@ void loadTakataka();
 void loadAntHive();
 void loadHumanDestroyer();
 
-// The star-system model's loader of the locations and planets atlases (it publishes them on
-// model::starMapLocations and sizes their frames); loadNonCombat calls it after the starMap
-// atlas. Registered by that module when it loads.
+// Loads the named atlas into its row of the table, replacing what it held.
+void loadAtlas(std::string_view name, util::ImageLoading loading = util::ImageLoading::now);
+
+// The atlases that loading `type` loads, in order (non-combat: locations and planets too).
+std::vector<std::string_view> atlasesOf(std::string_view type);
+
+// Starts loading the images of `type` and of the `extra` atlases in the background.
+void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra = {});
+// Prefetches, then waits frame by frame until every one of those images is on the renderer, so
+// that the load that follows finds them ready. Yields no frame when there is nothing to wait for.
+engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_view> extra = {});
+
+// The star-system model's loader of the locations and planets atlases (it loads them with
+// loadAtlas and sizes their frames); loadNonCombat calls it after the starMap atlas. Registered
+// by that module when it loads.
 void setStarMapLocationsLoader(std::function<void()> loader);
 
-// A swappable atlas: its name, descriptor path and the globals it is published in.
-struct SwappableAtlas {
-    std::string_view name;
-    std::string_view descriptorPath;  // the image is this path followed by ".png"
-    std::shared_ptr<engine::QuadDeck>* deck;
-    FrameNamesPtr* names;
-    std::shared_ptr<engine::Texture>* texture;
-};
-// Every swappable atlas, in the order unloadAll releases them.
-const std::vector<SwappableAtlas>& swappableAtlases();
+// A module that sizes frames on swappable decks once per deck registers how to forget those
+// sizes; unloadAll calls every registered one. A second registration of `owner` replaces its
+// first.
+void setSizedFlagsClearer(std::string_view owner, std::function<void()> clear);
 
 }  // namespace textureUtil

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run.
 # Checks each one with dpkg first: a second run installs nothing.
+# With --fuzz it also installs clang and its libFuzzer runtime, for tools/fuzz.sh.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libcairo2-dev libvorbis-dev libogg-dev
   fonts-dejavu-core fonts-comfortaa
 )
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

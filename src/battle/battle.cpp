@@ -125,8 +125,12 @@ engine::Task<bool> startABattle(std::string_view battleField,
 
 engine::Task<bool> startABattleWithArrayList(std::string battleField,
                                              util::ArrayList<std::string> enemies) {
+    const std::vector<const EnemyPack*> packs = packsFor(enemies);
+    std::vector<std::string_view> packAtlases;
+    for (const EnemyPack* pack : packs) packAtlases.push_back(pack->atlas);
+    co_await textureUtil::prepareTextures(textureUtil::COMBAT, packAtlases);
     textureUtil::loadTextures(textureUtil::COMBAT);
-    for (const EnemyPack* pack : packsFor(enemies)) pack->load();
+    for (const EnemyPack* pack : packs) pack->load();
     battleResolved = false;
     skip = false;
     attempts = 0;

@@ -21,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/ScriptDeck.h"
 #include "globals.h"
+#include "textureUtil.h"
 
 namespace {
 
@@ -373,6 +374,13 @@ namespace battleScreen {
 
 BattleScreen* entry() { return screens::instance<BattleScreen>().get(); }
 
-void load() { screens::installNew<BattleScreen>(); }
+void load() {
+    screens::installNew<BattleScreen>();
+    // The asteroid frames lie on the permanent shared deck, yet are sized again after every
+    // texture-set change, as the combat frames are.
+    textureUtil::setSizedFlagsClearer("battleScreen", [] {
+        if (BattleScreen* screen = entry()) screen->asteroidsSized = false;
+    });
+}
 
 }  // namespace battleScreen

@@ -16,6 +16,7 @@
 #include "globals.h"
 #include "screenUtil.h"
 #include "textLookup/textLookup.h"
+#include "textureUtil.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ struct DefeatScreen::Choice {
 DefeatScreen::DefeatScreen() : Screen(std::string(frontController::DEFEAT_SCREEN)) {}
 
 void DefeatScreen::display() {
+    // "Skip" and "Quit" go back to the story screens.
+    textureUtil::prefetchTextures(textureUtil::NON_COMBAT);
     token_.begin();
     engine::input().clearCallbacks();
 

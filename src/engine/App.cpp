@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "engine/CameraFitter.h"
 #include "engine/FrameClock.h"
+#include "engine/FrameRecord.h"
 #include "engine/GeometryBatch.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
@@ -15,6 +16,10 @@
 #include <SDL_image.h>
 
 #include <cstddef>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -33,6 +38,7 @@ public:
 
     void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices) override {
+        if (texture != nullptr && texture->handle() == nullptr) return;  // not loaded yet
         SDL_RenderGeometry(renderer_, texture != nullptr ? texture->handle() : nullptr,
                            reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            int(vertices.size()), indices.data(), int(indices.size()));
@@ -60,11 +66,16 @@ struct App::Platform {
     bool sdlStarted = false;
     bool vsync = false;
     std::unique_ptr<SdlBackend> backend;
+    FrameRecord record;
     std::unique_ptr<GeometryBatch> batch;
     int lastDrawCalls = 0;
+    bool mustDraw = true;  // the window's contents were lost, or nothing was drawn yet
+    bool lastDrawn = false;
+    long drawn = 0;
 
     ~Platform() {
         Texture::releaseAll();
+        Texture::decodeOnlyWhenNeeded(false);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (target != nullptr) SDL_FreeSurface(target);
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -79,6 +90,7 @@ AppConfig headlessConfig() {
     AppConfig config;
     config.headless = true;
     config.fixedStep = true;
+    config.drawOnlyForScreenshots = true;
     return config;
 }
 
@@ -92,6 +104,11 @@ App::App(const AppConfig& config) : config_(config) {
     const Uint32 systems = config.headless ? SDL_INIT_EVENTS | SDL_INIT_TIMER
                                            : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
     Platform& p = *platform_;
+#if defined(__GLIBC__)
+    // Decoded images go back to the system once uploaded: without a fixed threshold the C
+    // library raises it after the first large free and keeps later images in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (SDL_Init(systems) != 0) throw fail("SDL");
     p.sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
@@ -116,8 +133,9 @@ App::App(const AppConfig& config) : config_(config) {
     if (p.renderer == nullptr) throw fail("renderer");
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_BLEND);
     p.backend = std::make_unique<SdlBackend>(p.renderer);
-    p.batch = std::make_unique<GeometryBatch>(p.backend.get(),
+    p.batch = std::make_unique<GeometryBatch>(&p.record,
                                               PixelRect{0, 0, config.width, config.height});
+    Texture::decodeOnlyWhenNeeded(config.drawOnlyForScreenshots);
 
     if (config.fixedStep) {
         frameClock().useFixedStep(FrameClock::kTestStep);
@@ -146,6 +164,8 @@ App::~App() {
 App* App::current() { return currentApp; }
 
 int App::lastFrameDrawCalls() const { return platform_->lastDrawCalls; }
+bool App::lastFrameDrawn() const { return platform_->lastDrawn; }
+long App::framesDrawn() const { return platform_->drawn; }
 
 void App::pumpEvents() {
     const double w = config_.width;
@@ -154,6 +174,7 @@ void App::pumpEvents() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT: platform_->mustDraw = true; break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
                     input().pointerMoved(event.motion.x, event.motion.y);
@@ -182,18 +203,28 @@ void App::pumpEvents() {
     }
 }
 
-void App::drawFrame() {
+bool App::buildFrame() {
     Platform& p = *platform_;
-    SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(p.renderer, nullptr);
-    SDL_RenderClear(p.renderer);
+    p.record.begin();
     p.batch->resetStats();
     renderList().draw(*p.batch);
     p.batch->flush();
     p.lastDrawCalls = p.batch->drawCalls();
+    const bool changed = p.mustDraw || !p.record.sameAsLast();
+    p.mustDraw = false;
+    return changed;
+}
+
+void App::rasterise() {
+    Platform& p = *platform_;
+    SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(p.renderer, nullptr);
+    SDL_RenderClear(p.renderer);
+    p.record.replay(*p.backend);
 }
 
 void App::step() {
+    Platform& p = *platform_;
     const double dt = frameClock().advance();
     input().beginFrame();
     pumpEvents();
@@ -201,23 +232,34 @@ void App::step() {
     runTaskPass();
     advanceAnimations(dt);
     applyCameraFitters();
-    drawFrame();
-    SDL_RenderPresent(platform_->renderer);
+    // About a quarter of a frame for pixels decoded in the background.
+    if (!config_.drawOnlyForScreenshots) Texture::uploadDecoded(0.004);
+    p.lastDrawn = buildFrame();
+    if (p.lastDrawn && !config_.drawOnlyForScreenshots) {
+        rasterise();
+        SDL_RenderPresent(p.renderer);
+    }
+    p.drawn += p.lastDrawn;
 }
 
 void App::run() {
-    constexpr Uint32 kFrameMilliseconds = 16;
+    // 60 frames a second: presenting waits for the display when it syncs; a frame left undrawn,
+    // or a display that does not sync, waits here.
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
     while (!quit_) {
-        const Uint32 started = SDL_GetTicks();
+        const Uint64 started = SDL_GetPerformanceCounter();
         step();
-        const Uint32 spent = SDL_GetTicks() - started;
-        if (!platform_->vsync && spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
+        if (platform_->vsync && platform_->lastDrawn) continue;
+        const Uint64 spent = SDL_GetPerformanceCounter() - started;
+        if (spent < period) SDL_Delay(Uint32((period - spent) * 1000 / SDL_GetPerformanceFrequency()));
     }
 }
 
 bool App::saveScreenshot(const std::string& path) {
     Platform& p = *platform_;
-    drawFrame();
+    Texture::loadAllForScreenshot();
+    buildFrame();
+    rasterise();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
     bool saved = shot != nullptr &&

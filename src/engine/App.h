@@ -16,6 +16,9 @@ struct AppConfig {
     bool headless = false;
     // A fixed step of FrameClock::kTestStep instead of the real clock.
     bool fixedStep = false;
+    // Every frame still builds its geometry, but pixels are drawn (and images decoded) only for
+    // screenshots: the set-up of tests, which seldom look at pixels.
+    bool drawOnlyForScreenshots = false;
     int width = 1024;
     int height = 768;
     std::string title = "Varnholt";
@@ -28,7 +31,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Headless, fixed step: the set-up of tests.
+// Headless, fixed step, drawing only for screenshots: the set-up of tests.
 AppConfig headlessConfig();
 
 class App {
@@ -39,7 +42,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // One frame.
+    // One frame. A frame that would draw exactly what the last one drew is neither drawn nor
+    // presented; the clock, input, tasks and animations run all the same.
     void step();
     void step(int frames) {
         for (int i = 0; i < frames; ++i) step();
@@ -55,8 +59,12 @@ public:
     int width() const { return config_.width; }
     int height() const { return config_.height; }
     const AppConfig& config() const { return config_; }
-    // Backend draw calls of the last drawn frame (tests of batching).
+    // Backend draw calls of the last frame built (tests of batching).
     int lastFrameDrawCalls() const;
+    // The last frame differed from the one before it, so it was drawn (headless: would have
+    // been drawn in a window); and how many frames were drawn so.
+    bool lastFrameDrawn() const;
+    long framesDrawn() const;
 
     // The running App, or null.
     static App* current();
@@ -64,7 +72,10 @@ public:
 private:
     struct Platform;
     void pumpEvents();
-    void drawFrame();
+    // Builds the frame's geometry; true when it differs from the last frame's.
+    bool buildFrame();
+    // Draws the frame built last.
+    void rasterise();
 
     AppConfig config_;
     std::unique_ptr<Platform> platform_;

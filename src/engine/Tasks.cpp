@@ -1,8 +1,10 @@
 #include "engine/Tasks.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
+#include "engine/AssetError.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -28,14 +30,19 @@ Scheduler& scheduler() {
     return instance;
 }
 
-void reportFailure(const SpawnedTask& task) {
+// Logs how a finished task failed. An asset file that cannot be loaded ends the game from a task
+// as anywhere else: that error is handed back, for the pass to throw on to the frame loop.
+std::exception_ptr reportFailure(const SpawnedTask& task) {
     try {
         task.root.promise().rethrowIfFailed();
+    } catch (const AssetError&) {
+        return std::current_exception();
     } catch (const std::exception& error) {
         logError("task " + task.name + " failed: " + error.what());
     } catch (...) {
         logError("task " + task.name + " failed with an unknown error");
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -61,18 +68,20 @@ void runTaskPass() {
 
     // Tasks spawned from here on land in `starting`, so `running` is not touched while it is
     // walked.
+    std::exception_ptr assetError;
     for (SpawnedTask& task : s.running) {
         s.current = &task;
         task.resumePoint.resume();
         s.current = nullptr;
         if (task.root.done()) {
-            reportFailure(task);
+            if (auto error = reportFailure(task); error && !assetError) assetError = error;
             task.root.destroy();
             task.root = {};
         }
     }
     std::erase_if(s.running, [](const SpawnedTask& task) { return !task.root; });
     s.inPass = false;
+    if (assetError) std::rethrow_exception(assetError);
 }
 
 void dropAllTasks() {

@@ -37,6 +37,8 @@ class Task;
 void spawn(Task<void> task, std::string name);
 
 // Resumes every waiting task once, in start order. Called by the frame loop, once per frame.
+// A task that fails is logged, but one that failed on an asset file throws its AssetError on
+// once the pass is done, so that it ends the game.
 void runTaskPass();
 
 // Destroys every task, running or not yet started (tests, and the frame loop before it

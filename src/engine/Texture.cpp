@@ -1,14 +1,15 @@
 #include "engine/Texture.h"
 
 #include "engine/AssetError.h"
-#include "engine/Files.h"
+#include "engine/ImageDecode.h"
 #include "engine/RendererAccess.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -16,26 +17,16 @@ namespace engine {
 
 namespace {
 
-// Never destroyed: textures held by the game's globals are destroyed at exit, after every
-// function-local static would be.
-std::vector<Texture*>& liveTextures() {
-    static auto* textures = new std::vector<Texture*>;
-    return *textures;
-}
-
-SDL_Renderer* requireRenderer() {
-    SDL_Renderer* renderer = detail::currentRenderer();
-    if (renderer == nullptr) throw std::logic_error("textures need a running App");
-    return renderer;
-}
+// Rows uploaded at a time: about a millisecond's work for a 2048-wide image.
+constexpr int kRowsPerSlice = 64;
 
 // Smaller copies stop at this side or after this many halvings.
 constexpr int kSmallestLevelSide = 16;
 constexpr int kMostLevels = 5;
 
-// An RGBA32 image at half the size of `source`: each pixel the mean of a 2 x 2 block, colours
-// weighted by their alpha so that transparent texels leave no dark fringe.
-SDL_Surface* halved(SDL_Surface* source) {
+// An RGBA32 image at half the size of `source` (RGBA32): each pixel the mean of a 2 x 2 block,
+// colours weighted by their alpha so that transparent texels leave no dark fringe.
+SDL_Surface* halved(const SDL_Surface* source) {
     const int width = std::max(1, source->w / 2);
     const int height = std::max(1, source->h / 2);
     SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -62,12 +53,38 @@ SDL_Surface* halved(SDL_Surface* source) {
     return half;
 }
 
+// Never destroyed: textures held by the game's globals are destroyed at exit, after every
+// function-local static would be.
+std::vector<Texture*>& liveTextures() {
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
+}
+
+// Textures started by prefetch, by path, until a load takes them.
+std::map<std::string, std::shared_ptr<Texture>>& prefetches() {
+    static auto* textures = new std::map<std::string, std::shared_ptr<Texture>>;
+    return *textures;
+}
+
+bool decodeOnDemand = false;
+std::uint64_t nextSerial = 1;
+
+SDL_Renderer* requireRenderer() {
+    SDL_Renderer* renderer = detail::currentRenderer();
+    if (renderer == nullptr) throw std::logic_error("textures need a running App");
+    return renderer;
+}
+
 }  // namespace
 
-Texture::Texture(SDL_Texture* handle, int width, int height, std::string path)
-    : handle_(handle), width_(width), height_(height), path_(std::move(path)) {
-    SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+Texture::Texture(int width, int height, std::string path, double usedHeight)
+    // One row more than the frames reach, so that filtering at their lower edges reads the
+    // image's own empty row as before.
+    : width_(width),
+      height_(height),
+      storedRows_(std::clamp(int(std::ceil(usedHeight * height)) + 1, 1, height)),
+      path_(std::move(path)),
+      serial_(nextSerial++) {
     liveTextures().push_back(this);
 }
 
@@ -76,33 +93,132 @@ Texture::~Texture() {
     std::erase(liveTextures(), this);
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path) {
-    SDL_Renderer* renderer = requireRenderer();
-    if (!fileExists(path)) throw AssetError(path, "file not found");
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) throw AssetError(path, IMG_GetError());
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (surface == nullptr) throw AssetError(path, SDL_GetError());
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
-    if (handle == nullptr) {
-        SDL_FreeSurface(surface);
-        throw AssetError(path, SDL_GetError());
+void Texture::attach(SDL_Texture* handle) {
+    handle_ = handle;
+    SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeight) {
+    requireRenderer();
+    if (decodeOnDemand) return loadInBackground(path, usedHeight);
+    if (const auto found = prefetches().find(path); found != prefetches().end()) {
+        auto texture = std::move(found->second);
+        prefetches().erase(found);
+        texture->prefetched_ = false;
+        texture->complete();
+        return texture;
     }
-    auto texture = std::shared_ptr<Texture>(new Texture(handle, surface->w, surface->h, path));
-    while (texture->levels_.size() < std::size_t(kMostLevels) &&
-           std::min(surface->w, surface->h) >= 2 * kSmallestLevelSide) {
-        SDL_Surface* half = halved(surface);
-        SDL_FreeSurface(surface);
-        surface = half;
-        if (surface == nullptr) break;
-        SDL_Texture* level = SDL_CreateTextureFromSurface(renderer, surface);
-        if (level == nullptr) break;
-        texture->levels_.push_back(
-            std::unique_ptr<Texture>(new Texture(level, surface->w, surface->h, path)));
-    }
-    if (surface != nullptr) SDL_FreeSurface(surface);
+    SDL_Surface* pixels = detail::ImageDecode::now(path)->take();
+    auto texture = std::shared_ptr<Texture>(new Texture(pixels->w, pixels->h, path, usedHeight));
+    texture->pixels_ = pixels;
+    texture->upload(std::numeric_limits<std::uint64_t>::max());
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, double usedHeight) {
+    requireRenderer();
+    // Without a worker to decode it soon, the file is checked whole now.
+    const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
+    auto texture =
+        std::shared_ptr<Texture>(new Texture(size.width, size.height, path, usedHeight));
+    if (!decodeOnDemand) texture->decode_ = detail::ImageDecode::start(path);
+    return texture;
+}
+
+void Texture::prefetch(const std::string& path, double usedHeight) {
+    if (decodeOnDemand || prefetches().contains(path)) return;
+    auto texture = loadInBackground(path, usedHeight);
+    texture->prefetched_ = true;
+    prefetches().emplace(path, std::move(texture));
+}
+
+bool Texture::prefetchDone(const std::string& path) {
+    const auto found = prefetches().find(path);
+    return found == prefetches().end() || found->second->isLoaded();
+}
+
+void Texture::complete() {
+    if (released_ || isLoaded()) return;
+    if (pixels_ == nullptr) {
+        if (!decode_) decode_ = detail::ImageDecode::now(path_);
+        pixels_ = decode_->take();
+        decode_.reset();
+    }
+    upload(std::numeric_limits<std::uint64_t>::max());
+}
+
+void Texture::finishLoading() {
+    if (decodeOnDemand) return;
+    // A copy: a failed decode throws out of the loop. Prefetched textures wait for their load.
+    const std::vector<Texture*> textures = liveTextures();
+    for (Texture* texture : textures) {
+        if (!texture->prefetched_) texture->complete();
+    }
+}
+
+void Texture::loadAllForScreenshot() {
+    const std::vector<Texture*> textures = liveTextures();
+    for (Texture* texture : textures) texture->complete();
+}
+
+void Texture::uploadDecoded(double seconds) {
+    const std::uint64_t deadline =
+        SDL_GetPerformanceCounter() + std::uint64_t(seconds * double(SDL_GetPerformanceFrequency()));
+    const std::vector<Texture*> textures = liveTextures();
+    for (Texture* texture : textures) {
+        if (texture->pixels_ == nullptr) {
+            if (!texture->decode_ || !texture->decode_->done()) continue;
+            texture->pixels_ = texture->decode_->take();
+            texture->decode_.reset();
+        }
+        if (!texture->upload(deadline)) return;
+    }
+}
+
+bool Texture::upload(std::uint64_t deadline) {
+    if (handle_ == nullptr) {
+        SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                                SDL_TEXTUREACCESS_STATIC, width_, storedRows_);
+        if (handle == nullptr) throw AssetError(path_, SDL_GetError());
+        attach(handle);
+    }
+    const auto* rows = static_cast<const std::uint8_t*>(pixels_->pixels);
+    while (uploadedRows_ < storedRows_) {
+        const int count = std::min(kRowsPerSlice, storedRows_ - uploadedRows_);
+        const SDL_Rect area{0, uploadedRows_, width_, count};
+        SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels_->pitch,
+                          pixels_->pitch);
+        uploadedRows_ += count;
+        if (uploadedRows_ < storedRows_ && SDL_GetPerformanceCounter() >= deadline) return false;
+    }
+    // The halved copies, each made from the one before, whole (their rows are few).
+    std::vector<SDL_Surface*> halves;
+    for (const SDL_Surface* from = pixels_;
+         halves.size() < std::size_t(kMostLevels) && std::min(from->w, from->h) >= 2 * kSmallestLevelSide;
+         from = halves.back()) {
+        SDL_Surface* half = halved(from);
+        if (half == nullptr) break;
+        halves.push_back(half);
+    }
+    SDL_FreeSurface(pixels_);
+    pixels_ = nullptr;
+    for (SDL_Surface* half : halves) {
+        auto level = std::shared_ptr<Texture>(new Texture(half->w, half->h, path_));
+        level->pixels_ = half;
+        level->upload(std::numeric_limits<std::uint64_t>::max());
+        levels_.push_back(std::move(level));
+    }
+    ++version_;
+    // GL finishes an upload lazily, when the texture is first drawn: one invisible pixel now
+    // moves that work out of the frame that first shows the texture.
+    SDL_Renderer* renderer = requireRenderer();
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetTextureAlphaMod(handle_, 0);
+    SDL_RenderCopy(renderer, handle_, &pixel, &pixel);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureAlphaMod(handle_, 255);
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::uint32_t* rgba) {
@@ -110,7 +226,9 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::u
     SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (handle == nullptr) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
-    auto texture = std::shared_ptr<Texture>(new Texture(handle, width, height, {}));
+    auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}));
+    texture->attach(handle);
+    texture->uploadedRows_ = height;
     if (rgba != nullptr) texture->update(0, 0, width, height, rgba);
     return texture;
 }
@@ -119,6 +237,7 @@ void Texture::update(int x, int y, int width, int height, const std::uint32_t* r
     if (handle_ == nullptr) return;
     const SDL_Rect area{x, y, width, height};
     SDL_UpdateTexture(handle_, &area, rgba, width * 4);
+    ++version_;
 }
 
 const Texture* Texture::levelFor(double texelsPerPixel) const {
@@ -129,13 +248,21 @@ const Texture* Texture::levelFor(double texelsPerPixel) const {
 
 void Texture::release() {
     for (const auto& level : levels_) level->release();
-    if (handle_ == nullptr) return;
-    SDL_DestroyTexture(handle_);
+    if (released_) return;
+    released_ = true;
+    ++version_;
+    decode_.reset();
+    if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+    pixels_ = nullptr;
+    if (handle_ != nullptr) SDL_DestroyTexture(handle_);
     handle_ = nullptr;
 }
 
+void Texture::decodeOnlyWhenNeeded(bool onDemand) { decodeOnDemand = onDemand; }
+
 void Texture::releaseAll() {
     for (Texture* texture : liveTextures()) texture->release();
+    prefetches().clear();
 }
 
 }  // namespace engine

@@ -3,22 +3,48 @@
 // released texture keeps existing as an empty object, so decks and props that still hold it draw
 // nothing and never touch freed memory. Needs a running App.
 //
-// Textures are sampled smoothly. An image loaded from PNG also keeps copies of itself at half,
-// a quarter, ... of its size, and a quad drawn much smaller than its texels is drawn from the
-// copy nearest its size, so small sprites keep smooth edges instead of a scatter of texels.
+// Loading is split so that the main thread never waits for a decoder it could have started
+// earlier: `prefetch` decodes a file on a worker thread for a later `load`, and
+// `loadInBackground` gives a texture at once whose pixels the frame loop uploads, a few rows a
+// frame, once a worker has decoded them. A texture that is not loaded yet draws nothing. A
+// headless App that draws only for screenshots decodes no image until a screenshot needs it.
+//
+// Textures are sampled smoothly. An image loaded from a file also keeps copies of itself at
+// half, a quarter, ... of its size, and a quad drawn much smaller than its texels is drawn from
+// the copy nearest its size, so small sprites keep smooth edges instead of a scatter of texels.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
-class Texture {
+namespace detail {
+class ImageDecode;
+}
+
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // Throws AssetError naming the file when it is missing or not an image.
-    static std::shared_ptr<Texture> load(const std::string& path);
+    // Loaded when it returns (from a prefetched decode when there is one). Throws AssetError
+    // naming the file when it is missing or not an image. With `usedHeight` below 1, only that
+    // top part of the image is kept (an atlas whose frames end above its foot): less memory,
+    // while texture coordinates still span the whole image.
+    static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1);
+    // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
+    // damaged file.
+    static std::shared_ptr<Texture> loadInBackground(const std::string& path,
+                                                     double usedHeight = 1);
+    // Starts loading `path` in the background for a later load of the same path, which takes
+    // the texture so made; a file already being prefetched is not loaded twice.
+    static void prefetch(const std::string& path, double usedHeight = 1);
+    // True unless a prefetch of `path` is still loading.
+    static bool prefetchDone(const std::string& path);
+    // Waits for every texture loading in the background and uploads it now (not in Apps that
+    // decode only for screenshots).
+    static void finishLoading();
     // From `width` x `height` pixels, each 0xRRGGBBAA, rows from the top.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const std::uint32_t* rgba);
 
@@ -28,30 +54,58 @@ public:
 
     // Frees the image now; later calls do nothing.
     void release();
-    bool isReleased() const { return handle_ == nullptr; }
+    bool isReleased() const { return released_; }
+    // Its pixels are on the renderer (never again once released).
+    bool isLoaded() const { return handle_ != nullptr && uploadedRows_ == storedRows_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Engine use: what a texture coordinate's v becomes on the rows kept.
+    double vScale() const { return double(height_) / storedRows_; }
     const std::string& path() const { return path_; }
 
-    // Engine use: the renderer's handle, null once released.
-    SDL_Texture* handle() const { return handle_; }
+    // Engine use: the renderer's handle, null while not loaded.
+    SDL_Texture* handle() const { return isLoaded() ? handle_ : nullptr; }
+    // Engine use: which texture and which state of its pixels; two frames that drew the same
+    // textures in the same states drew the same pixels.
+    std::uint64_t serial() const { return serial_; }
+    std::uint64_t version() const { return version_; }
     // Engine use: the texture or smaller copy to draw from when `texelsPerPixel` of this texture
     // fall on each window pixel (the copy with at most two texels per pixel, or the smallest).
     const Texture* levelFor(double texelsPerPixel) const;
-    // The smaller copies, halving in size (tests).
+    // The smaller copies, halving in size, once the texture is loaded (tests).
     std::size_t levelCount() const { return levels_.size(); }
     // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture.
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
+    // Engine use: the frame loop uploads decoded pixels for about `seconds`.
+    static void uploadDecoded(double seconds);
+    // Engine use: decode images only for screenshots (headless Apps that draw only for them),
+    // and loads every texture not loaded yet, before a screenshot.
+    static void decodeOnlyWhenNeeded(bool onDemand);
+    static void loadAllForScreenshot();
     // Engine use: the App releases every texture before its renderer goes.
     static void releaseAll();
 
 private:
-    Texture(SDL_Texture* handle, int width, int height, std::string path);
-    SDL_Texture* handle_;
-    std::vector<std::unique_ptr<Texture>> levels_;
+    Texture(int width, int height, std::string path, double usedHeight = 1);
+    void attach(SDL_Texture* handle);
+    // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
+    bool upload(std::uint64_t deadline);
+    // Decodes (or waits for the decode) and uploads the rest now.
+    void complete();
+
+    SDL_Texture* handle_ = nullptr;
     int width_;
     int height_;
+    int storedRows_;
+    int uploadedRows_ = 0;
+    bool released_ = false;
+    bool prefetched_ = false;  // made ahead of a load that has not taken it yet
+    std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way
+    std::vector<std::shared_ptr<Texture>> levels_;  // made when the last rows are uploaded
+    SDL_Surface* pixels_ = nullptr;                // decoded, being uploaded
     std::string path_;
+    std::uint64_t serial_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ bool flagOf(const Map& map, std::string_view key) {
     return false;
 }
 
-int energyOf(const std::optional<EquipmentItem>& item) { return item ? item->energy : 0; }
+std::int64_t energyOf(const std::optional<EquipmentItem>& item) { return item ? item->energy : 0; }
 
 }  // namespace
 
@@ -70,18 +70,18 @@ bool isOwned(const GameState& state, const EquipmentItem& item) {
     return false;
 }
 
-int availableEnergy(const GameState& state) {
-    int available = state.shipTotalEnergy.value_or(0);
+std::int64_t availableEnergy(const GameState& state) {
+    std::int64_t available = state.shipTotalEnergy.value_or(0);
     for (const Kind& kind : kinds()) available -= energyOf(equippedItem(state, kind));
     return available;
 }
 
-int energyLimit(const GameState& state, const Kind& kind) {
+std::int64_t energyLimit(const GameState& state, const Kind& kind) {
     return availableEnergy(state) + energyOf(equippedItem(state, kind));
 }
 
 std::vector<SubMenuRow> subMenuRows(const GameState& state, const Kind& kind) {
-    const int limit = energyLimit(state, kind);
+    const std::int64_t limit = energyLimit(state, kind);
     std::vector<SubMenuRow> rows;
     double y = 190;
     for (const std::string_view id : kind.items) {

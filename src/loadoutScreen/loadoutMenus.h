@@ -6,6 +6,7 @@
 // can be chosen when its energy is at most shipTotalEnergy less the energy of the items equipped
 // for the other three kinds: it must fit in place of the item equipped for its own kind.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,10 @@ std::optional<model::pcEquipment::EquipmentItem> equippedItem(const GameState& s
                                                               const Kind& kind);
 bool isOwned(const GameState& state, const model::pcEquipment::EquipmentItem& item);
 
-int availableEnergy(const GameState& state);
+// Counted in 64 bits: no budget a record can hold overflows it.
+std::int64_t availableEnergy(const GameState& state);
 // The greatest energy an item of `kind` may need to be chosen.
-int energyLimit(const GameState& state, const Kind& kind);
+std::int64_t energyLimit(const GameState& state, const Kind& kind);
 
 enum class RowLook {
     absent,      // not owned: no row, the rows below keep their places

@@ -4,6 +4,7 @@
 // whose row is pressed a sub-menu of the owned items that fit the energy budget
 // (loadoutMenus.h). A pick is stored in gameState at once and the screen is shown again; Back
 // returns to the screen that opened the loadout.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,7 +28,7 @@ struct LoadoutScreen : Screen {
     std::string callingScreen;
     // The open sub-menu ("weapons", "engines", "computers" or "shields"); unset by every display.
     std::optional<std::string> selectedMenu;
-    int availableEnergy = 0;
+    std::int64_t availableEnergy = 0;
     double yOffset = 30;  // the elements lie this much below their nominal spots
 
     // The rows' text boxes by group ("mainMenu", "pcWeapons", "pcEngines", "pcComputer",

@@ -30,6 +30,7 @@ engine::Task<> play(CutSceneDefinition definition) {
     }
     CutSceneScreen& screen = *found;  // screen entries live from start-up to the end
     if (definition.imageSet) {
+        co_await textureUtil::prepareTextures(*definition.imageSet);
         textureUtil::loadTextures(*definition.imageSet);
         std::tie(screen.gfxQuads, screen.names) = imageSetAtlas(*definition.imageSet);
     } else {

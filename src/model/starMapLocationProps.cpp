@@ -25,18 +25,9 @@ std::shared_ptr<engine::Prop> bodyProp(const std::shared_ptr<engine::QuadDeck>& 
 }  // namespace
 
 void loadTextures() {
-    TexturePack locations = util::loadTexturePack("texturePacks/locations/locationsPack",
-                                                  "texturePacks/locations/locationsPack.png");
-    gfxQuadsLocations = locations.deck;
-    namesLocations = locations.names;
-    starMapLocationsTex = locations.texture;
+    textureUtil::loadAtlas("locations");
     sizeFrames(*gfxQuadsLocations, *namesLocations);
-
-    TexturePack planets = util::loadTexturePack("texturePacks/planets/planetsPack",
-                                                "texturePacks/planets/planetsPack.png");
-    gfxQuadsPlanets = planets.deck;
-    namesPlanets = planets.names;
-    planetsTex = planets.texture;
+    textureUtil::loadAtlas("planets");
     sizeFrames(*gfxQuadsPlanets, *namesPlanets);
 }
 

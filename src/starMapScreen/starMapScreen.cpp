@@ -121,6 +121,18 @@ void StarMapScreen::display() {
     const engine::Vec2 besideStar =
         current ? engine::Vec2{star.x + current->width / 2 + 20, star.y + current->height / 2 + 10}
                 : star;
+    if (gameState.traveling && !(gameState.destination && stars.hitArea(*gameState.destination))) {
+        // A trip to a system that is not on the map could never arrive: it is called off and
+        // the ship stays at its system, so the map takes input again.
+        engine::logError("star map: the trip's destination " +
+                         gameState.destination.value_or("(none)") +
+                         " is not on the map; the trip is called off");
+        gameState.traveling = false;
+        gameState.destination.reset();
+        gameState.travelingX.reset();
+        gameState.travelingY.reset();
+        gameState.travelingRot.reset();
+    }
     if (gameState.traveling) {
         const engine::Vec2 at{gameState.travelingX.value_or(besideStar.x),
                               gameState.travelingY.value_or(besideStar.y)};

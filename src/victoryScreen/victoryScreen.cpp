@@ -20,6 +20,7 @@ engine::Task<> celebrate(std::shared_ptr<VictoryScreen> screen) {
     timer.start();
     audioUtil::stopMusic();
     audioUtil::playSound("victory");
+    textureUtil::prefetchTextures(textureUtil::NON_COMBAT);
     while (timer.time() < VictoryScreen::displayTime) co_await engine::nextFrame();
     timer.stop();
     screen->complete = true;

@@ -97,6 +97,44 @@ TEST_F(AudioFiles, MixerDecodesEachSoundOnceAndReportsAMissingFileOnce) {
     EXPECT_NE(log.lines()[1].find("missing.ogg"), std::string::npos);
 }
 
+TEST_F(AudioFiles, MixerPlaysCutShortGarbageAndEmptyFilesSilentlyAndSaysSoOnce) {
+    auto mixer = engine::MixerAudio::open(/*acceptDummyDevice=*/true);
+    if (!mixer) GTEST_SKIP() << "no audio driver at all";
+    const std::string music = *engine::readFile(std::string(VARNHOLT_ASSET_DIR) + "/audio/music/battle.ogg");
+    const std::string sound = *engine::readFile(std::string(VARNHOLT_ASSET_DIR) + "/audio/sound/cannon.wav");
+    const std::string garbage(3000, '\x5a');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"cutMusic.ogg", music.substr(0, music.size() / 3)},
+        {"headerOnlyMusic.ogg", music.substr(0, 200)},
+        {"garbageMusic.ogg", garbage},
+        {"emptyMusic.ogg", ""},
+        {"cutSound.wav", sound.substr(0, sound.size() / 3)},
+        {"headerOnlySound.wav", sound.substr(0, 30)},
+        {"garbageSound.wav", garbage},
+        {"emptySound.wav", ""},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = folder_ + "/" + file.name;
+        ASSERT_TRUE(engine::writeFileAtomically(path, file.bytes));
+        const bool isMusic = path.ends_with(".ogg");
+        engine::LogCapture log;
+        for (int i = 0; i < 2; ++i) {
+            if (isMusic) mixer->playMusic(path, true, 1);
+            else mixer->playSound(path, 1);
+        }
+        SDL_Delay(150);  // the mixer's thread decodes what it was given
+        mixer->stopMusic();
+        int reports = 0;
+        for (const auto& line : log.lines()) reports += line.find(file.name) != std::string::npos;
+        EXPECT_LE(reports, isMusic ? 2 : 1);  // a sound is tried once; music at every start
+        std::remove(path.c_str());
+    }
+}
+
 TEST_F(AudioFiles, GameTreatsTheDummyDriverAsNoDevice) {
     if (std::string(SDL_getenv("SDL_AUDIODRIVER") ? SDL_getenv("SDL_AUDIODRIVER") : "") != "dummy")
         GTEST_SKIP() << "runs with SDL_AUDIODRIVER=dummy";

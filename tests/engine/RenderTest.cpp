@@ -23,9 +23,6 @@ using namespace enginetest;
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF,
-                        kWhite = 0xFFFFFFFF;
-
 class RenderTest : public testing::Test {
 protected:
     RenderTest() : app(headlessConfig()) {}
@@ -369,15 +366,14 @@ TEST_F(RenderTest, APictureDrawnSmallIsDrawnFromItsHalvedCopies) {
     const std::string path = folder.file("checker.png");
     writePng(path, kSize, kSize, checker);
     const auto texture = Texture::load(path);
-    EXPECT_EQ(texture->levelCount(), 4u) << "128, 64, 32 and 16 texels a side";
-    EXPECT_EQ(texture->levelFor(1), texture.get());
-    EXPECT_EQ(texture->levelFor(8)->width(), kSize / 8);
-
     auto deck = std::make_shared<QuadDeck>(texture, 1);
     deck->setRect(1, -16, -16, 16, 16);
     fullScreenLayer()->insert(std::make_shared<Prop>(deck, 1));
     app.step();
     const Image shot = screenshot();
+    EXPECT_EQ(texture->levelCount(), 4u) << "128, 64, 32 and 16 texels a side";
+    EXPECT_EQ(texture->levelFor(1), texture.get());
+    EXPECT_EQ(texture->levelFor(8)->width(), kSize / 8);
     for (int y = 372; y < 396; y += 3) {
         for (int x = 500; x < 524; x += 3) {
             EXPECT_NEAR(red(shot.at(x, y)), 128, 24) << x << ", " << y;

@@ -40,6 +40,10 @@ struct Image {
 };
 Image readPng(const std::string& path);
 
+// Solid colours of fixture images, 0xRRGGBBAA.
+constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF,
+                        kWhite = 0xFFFFFFFF;
+
 inline std::uint8_t red(std::uint32_t p) { return std::uint8_t(p >> 24); }
 inline std::uint8_t green(std::uint32_t p) { return std::uint8_t(p >> 16); }
 inline std::uint8_t blue(std::uint32_t p) { return std::uint8_t(p >> 8); }

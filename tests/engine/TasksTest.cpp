@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FrameSteps.h"
+#include "engine/AssetError.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Prop.h"
@@ -171,6 +172,27 @@ TEST_F(TaskFailures, EscapingExceptionIsLoggedWithTheNameAndEndsOnlyThatTask) {
     EXPECT_TRUE(log.contains("task hailArtemis failed: no such dialog")) << log.lines().size();
     EXPECT_EQ(trace, " other1 other2 other3");
     EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+Task<> loadsAMissingAsset() {
+    co_await nextFrame();
+    throw engine::AssetError("assets/crewPack.png", "the file cannot be read");
+}
+
+TEST_F(TaskFailures, AnAssetThatCannotBeLoadedEndsThePassWithItsErrorAfterTheOtherTasksRan) {
+    trace.clear();
+    spawn(loadsAMissingAsset(), "startGame");
+    spawn(steps("other", 3), "other");
+    stepFrame();
+    try {
+        stepFrame();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.file(), "assets/crewPack.png");
+    }
+    EXPECT_EQ(trace, " other1 other2");  // the pass ran to its end
+    EXPECT_EQ(engine::taskCount(), 1u);
+    engine::dropAllTasks();
 }
 
 TEST_F(TaskFailures, ChildExceptionReachesTheParent) {

@@ -51,6 +51,43 @@ TEST(AtlasLoader, ADescriptorWithoutFramesIsAnAssetErrorNamingTheFile) {
     }
 }
 
+TEST(AtlasLoader, DescriptorsOfTheWrongShapeOrWithFramesOutsideTheImageAreAssetErrors) {
+    const std::string frame =
+        R"("name": "a.png", "spriteColorRect": {"x": 0, "y": 0, "width": 10, "height": 10})";
+    auto descriptor = [&](const std::string& uv, const std::string& more = "") {
+        return R"({"frames": [{)" + frame + R"(, "uvRect": )" + uv + more + "}]}";
+    };
+    const std::string inside = R"({"u0": 0, "v0": 0, "u1": 1, "v1": 0.5})";
+    EXPECT_EQ(parseAtlasDescriptor(descriptor(inside), "p.json").size(), 1u);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "{\"frames\": ["},
+        {"a list", "[]"},
+        {"frames as a map", R"({"frames": {"a": 1}})"},
+        {"a frame as a number", R"({"frames": [3]})"},
+        {"a frame without its name", R"({"frames": [{"uvRect": {}}]})"},
+        {"a frame without its rectangles", R"({"frames": [{"name": "a.png"}]})"},
+        {"a coordinate as text", descriptor(R"({"u0": "0", "v0": 0, "u1": 1, "v1": 1})")},
+        {"beyond the right edge", descriptor(R"({"u0": 0.5, "v0": 0, "u1": 1.25, "v1": 1})")},
+        {"before the top edge", descriptor(R"({"u0": 0, "v0": -0.1, "u1": 1, "v1": 1})")},
+        {"an infinite coordinate", descriptor(R"({"u0": 0, "v0": 0, "u1": 1e400, "v1": 1})")},
+        {"a negative width",
+         R"({"frames": [{"name": "a.png", "spriteColorRect": {"x": 0, "y": 0, "width": -1, "height": 1},
+             "uvRect": )" + inside + "}]}"},
+        {"a rotation flag as text", descriptor(inside, R"(, "textureRotated": "yes")")},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseAtlasDescriptor(c.text, "somePack.json");
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const engine::AssetError& error) {
+            EXPECT_EQ(error.file(), "somePack.json") << c.what;
+        }
+    }
+}
+
 TEST(AtlasLoader, NumbersTheDeckInDescriptorOrder) {
     harness::HeadlessApp app;
     const TexturePack pack = util::loadTexturePack("texturePacks/ships/ant/antHivePack",

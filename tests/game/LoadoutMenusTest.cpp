@@ -1,6 +1,7 @@
 // The loadout's energy budget, its menus and how it prints numbers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,19 @@ TEST_F(LoadoutMenus, AnItemCanBeChosenWhenItFitsInPlaceOfTheEquippedOne) {
                   "Available Energy\n" + std::to_string(c.available) + "/" +
                       std::to_string(c.totalEnergy));
     }
+}
+
+TEST_F(LoadoutMenus, BudgetsAtTheEndsOfAWholeNumberCountWithoutOverflow) {
+    gameState.shipTotalEnergy = INT_MIN;
+    EXPECT_EQ(loadout::availableEnergy(gameState), std::int64_t(INT_MIN) - 4);
+    EXPECT_EQ(loadout::energyLimit(gameState, kind("weapon")), std::int64_t(INT_MIN) - 3);
+    EXPECT_TRUE(rowsLooking("weapon", RowLook::selectable).empty());
+    EXPECT_EQ(loadout::energyText(gameState), "Available Energy\n-2147483652/-2147483648");
+
+    gameState.shipTotalEnergy = INT_MAX;
+    EXPECT_EQ(loadout::availableEnergy(gameState), std::int64_t(INT_MAX) - 4);
+    EXPECT_EQ(rowsLooking("shields", RowLook::selectable),
+              (Ids{"shieldsLevel1", "shieldsLevel2", "shieldsLevel3"}));
 }
 
 TEST_F(LoadoutMenus, RowsShowNameAndEnergyAndKeepTheirPlacesWhenAnItemIsNotOwned) {

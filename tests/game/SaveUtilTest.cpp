@@ -257,6 +257,21 @@ TEST_F(SaveUtil, InvalidSlotFilesAreRejectedWholeAndTheGameIsKept) {
         {"no weapon fitted", without("pcShipEquippedWeapon")},
         {"no shields fitted", without("pcShipEquippedShields")},
         {"trip without destination", with("/traveling", true)},
+        {"energy at the least whole number", with("/shipTotalEnergy", -2147483648LL)},
+        {"negative energy", with("/shipTotalEnergy", -1)},
+        {"energy no story gives", with("/shipTotalEnergy", 101)},
+        {"no armour left", with("/shipTotalArmor", 0)},
+        {"armour above a new hull's", with("/shipTotalArmor", 1000.5)},
+        {"the ship far off the map", with("/travelingX", 1e6)},
+        {"the ship at the edge of a double", with("/travelingY", -1e308)},
+        {"the ship just off the map", with("/travelingY", 2000.5)},
+        {"an unknown weapon", with("/pcShipEquippedWeapon", "photonTorpedoes")},
+        {"shields fitted as engines", with("/pcShipEquippedEngines", "shieldsLevel2")},
+        {"an unknown crew member viewed", with("/crewDetailsViewing", "francis")},
+        {"a far too long save date", with("/saveDate", std::string(257, 'x'))},
+        {"a thousand and one visible stars",
+         with("/visibleStarMapLocations",
+              json{{"length", 1001}, {"items", std::vector<std::string>(1001, "artemis")}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +296,26 @@ TEST_F(SaveUtil, HugeFileIsRejectedUnread) {
     EXPECT_EQ(saveUtil::readSlot(1).status, saveUtil::SlotStatus::unusable);
 }
 
+TEST_F(SaveUtil, NumbersAtTheEdgesOfWhatAGameReachesLoad) {
+    gameState.traveling = true;
+    gameState.destination = "artemis";
+    gameState.travelingX = -3000;
+    gameState.travelingY = 2000;
+    gameState.travelingRot = 1e300;  // any finite heading: the trip turns the ship anew
+    gameState.shipTotalArmor = 1000;
+    gameState.shipTotalEnergy = 0;
+    gameState.crewDetailsViewing = "yepp";
+    for (int n = 1; n < 1000; ++n) gameState.visibleStarMapLocations->add("cursa");
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const GameState saved = gameState;
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_EQ(gameState, saved);
+    gameState.shipTotalEnergy = 100;
+    gameState.shipTotalArmor = 1e-9;
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    EXPECT_TRUE(saveUtil::loadGame(1));
+}
+
 TEST_F(SaveUtil, UnknownKeysAreIgnored) {
     ASSERT_TRUE(saveUtil::saveGame(1));
     json j = slotJson(1);
@@ -290,6 +325,18 @@ TEST_F(SaveUtil, UnknownKeysAreIgnored) {
     j["quests"]["repairs"]["extra"] = 3;
     j["visibleStarMapLocations"]["note"] = "ignored";
     writeSlot(1, j.dump());
+    const GameState saved = gameState;
+    gameState = GameState{};
+    ASSERT_TRUE(saveUtil::loadGame(1));
+    EXPECT_EQ(gameState, saved);
+}
+
+TEST_F(SaveUtil, AnUnknownKeyNestedNearlyAsDeepAsTheFileAllowsIsIgnoredToo) {
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const std::string valid = *engine::readFile(saveUtil::slotPath(1));
+    const std::size_t depth = saveUtil::MAX_SAVE_FILE_BYTES / 2 - valid.size();
+    writeSlot(1, "{\"deep\": " + std::string(depth, '[') + std::string(depth, ']') + ", " +
+                     valid.substr(1));
     const GameState saved = gameState;
     gameState = GameState{};
     ASSERT_TRUE(saveUtil::loadGame(1));

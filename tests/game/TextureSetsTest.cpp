@@ -2,6 +2,8 @@
 // and a prop left showing a frame of a released atlas.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "engine/Layer.h"
@@ -31,10 +33,12 @@ protected:
 
     static std::vector<std::string> loadedAtlases() {
         std::vector<std::string> loaded;
-        for (const auto& atlas : textureUtil::swappableAtlases()) {
-            const bool deck = bool(*atlas.deck), names = bool(*atlas.names), tex = bool(*atlas.texture);
-            EXPECT_TRUE(deck == names && names == tex) << atlas.name << " is half published";
-            if (deck) loaded.emplace_back(atlas.name);
+        for (const AtlasEntry& entry : atlasCatalogue) {
+            if (entry.permanent) continue;
+            const LoadedAtlas& row = atlas(entry.name);
+            const bool deck = bool(row.deck), names = bool(row.names), tex = bool(row.texture);
+            EXPECT_TRUE(deck == names && names == tex) << entry.name << " is half published";
+            if (deck) loaded.emplace_back(entry.name);
         }
         return loaded;
     }
@@ -47,7 +51,9 @@ protected:
 
 TEST_F(TextureSets, UnloadAllReleasesTheSwappableAtlasesInItsOrder) {
     std::vector<std::string_view> order;
-    for (const auto& atlas : textureUtil::swappableAtlases()) order.push_back(atlas.name);
+    for (const AtlasEntry& entry : atlasCatalogue) {
+        if (!entry.permanent) order.push_back(entry.name);
+    }
     EXPECT_EQ(order, (std::vector<std::string_view>{
                          "splash", "crew", "characters", "starMap", "locations", "planets",
                          "particles", "weapons", "llaxonFighter", "llaxonDestroyer", "pirate",
@@ -71,8 +77,8 @@ TEST_F(TextureSets, EachSetLoadsItsAtlasesAndReleasesTheOthers) {
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<engine::Texture>> before;
-        for (const auto& atlas : textureUtil::swappableAtlases()) {
-            if (*atlas.texture) before.push_back(*atlas.texture);
+        for (const LoadedAtlas& row : atlases) {
+            if (row.texture) before.push_back(row.texture);
         }
         engine::LogCapture log;
         textureUtil::loadTextures(c.set);
@@ -166,6 +172,44 @@ TEST_F(TextureSets, APropStillShowingAReleasedFrameDrawsNothingAndHarmsNothing) 
     app.step();
     EXPECT_LT(app.app().lastFrameDrawCalls(), drawnWithImage);
     engine::renderList().remove(layer);
+}
+
+}  // namespace
+
+namespace {
+
+// As in a window: images decoded on workers and uploaded by the frame loop.
+TEST(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenItsLoadReturns) {
+    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
+    engine::AppConfig config = engine::headlessConfig();
+    config.drawOnlyForScreenshots = false;
+    engine::App app(config);
+    screens::createEntries();
+    battleScreen::load();
+    textureUtil::setStarMapLocationsLoader({});
+    textureUtil::loadPermTextures();
+    textureUtil::loadTextures(textureUtil::START);
+
+    bool loaded = false;
+    const std::vector<std::string_view> pack{"humanDestroyer"};
+    auto enterBattle = [&]() -> engine::Task<> {
+        co_await textureUtil::prepareTextures(textureUtil::COMBAT, pack);
+        textureUtil::loadTextures(textureUtil::COMBAT);
+        textureUtil::loadHumanDestroyer();
+        loaded = true;
+    };
+    engine::spawn(enterBattle(), "enterBattle");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!loaded && std::chrono::steady_clock::now() < giveUp) app.step();
+    ASSERT_TRUE(loaded);
+    for (const std::string_view name : {"shared", "stars", "ships", "particles", "weapons",
+                                        "battleFields1", "battleFields2", "humanDestroyer"}) {
+        ASSERT_TRUE(atlas(name).deck) << name;
+        EXPECT_TRUE(atlas(name).deck->texture()->isLoaded()) << name;
+    }
+    EXPECT_FALSE(splashGfxQuads);
+    textureUtil::unloadAll();
+    engine::dropAllTasks();
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ engine::Task<> splashSequence() {
 
 engine::Task<> startGame() {
     co_await engine::waitUntil([] { return splashScreenIntroComplete; });
+    co_await textureUtil::prepareTextures(textureUtil::NON_COMBAT);
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
     frontController::dispatch(frontController::START_SCREEN);
 }
