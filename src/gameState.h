@@ -156,7 +156,7 @@ struct GameState {
     std::optional<std::string> profession; // "diplomat", "doctor", "engineer", "pilot", "soldier"
 
     // The top-level fields by kind, under the keys saved games use.
-    static FlagKeys<GameState> flagKeys();  // traveling and the 18 story flags
+    static FlagKeys<GameState> flagKeys();  // traveling and the story flags
     static std::span<const std::pair<const char*, std::optional<std::string> GameState::*>>
     stringKeys();
     static std::span<const std::pair<const char*, std::optional<double> GameState::*>>
@@ -191,7 +191,7 @@ extern GameState gameState;
 // profession keep their values; every nested map is replaced whole.
 void newGameState();
 
-// The ids of the twelve star systems and their 42 planets.
+// The ids of the star systems and their planets.
 inline constexpr std::array<std::string_view, 12> LOCATION_IDS = {
     "artemis", "cursa", "vulpecula", "pollux", "chara", "alya",
     "hydra",   "lepus", "syrma",     "castor", "heron", "antares"};

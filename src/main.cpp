@@ -1,5 +1,6 @@
 // The game's executable: the start-up, then the engine's frame loop until the window closes.
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/App.h"
 #include "engine/AssetError.h"
@@ -15,6 +16,9 @@ int main() {
         std::fprintf(stderr, "varnholt: %s\n", error.what());
         engine::endProcess(1);
     } catch (const engine::PlatformError& error) {
+        std::fprintf(stderr, "varnholt: %s\n", error.what());
+        engine::endProcess(1);
+    } catch (const std::logic_error& error) {  // a content fault found at start-up
         std::fprintf(stderr, "varnholt: %s\n", error.what());
         engine::endProcess(1);
     }

@@ -58,6 +58,18 @@ std::shared_ptr<engine::Viewport> Screen::addFullScreenViewport(const std::strin
                        SCREEN_UNITS_X, SCREEN_UNITS_Y);
 }
 
+std::shared_ptr<engine::Layer> Screen::findLayer(std::string_view name) const {
+    const auto found = layers.find(std::string(name));
+    if (found != layers.end()) return found->second;
+    engine::logError(name_ + " has no layer " + std::string(name));
+    return nullptr;
+}
+
+std::optional<engine::Vec2> Screen::worldPoint(std::string_view name, double x, double y) const {
+    if (const auto layer = findLayer(name)) return layer->windowToWorld(x, y);
+    return std::nullopt;
+}
+
 std::shared_ptr<engine::Layer> Screen::addLayer(const std::string& name,
                                                 std::shared_ptr<engine::Viewport> viewport) {
     auto layer = std::make_shared<engine::Layer>(std::move(viewport));

@@ -20,6 +20,7 @@
 //   };
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,6 +96,12 @@ struct Screen {
     screenUtil::ButtonList* buttonList(std::string_view name) const;
     screenUtil::ClickablePropList* clickablePropList(std::string_view name) const;
 
+    // The layer built under `name`, or null (logged) when display built none: a checked lookup
+    // for input and tasks, which may run while the screen is not built.
+    std::shared_ptr<engine::Layer> findLayer(std::string_view name) const;
+    // Window pixel (x, y) in world units of the layer `name`; none when there is no such layer.
+    std::optional<engine::Vec2> worldPoint(std::string_view name, double x, double y) const;
+
     // An entry of `props` as its kind, or null.
     template <class T>
     std::shared_ptr<T> prop(const std::string& name) const {
@@ -113,10 +120,10 @@ private:
 
 namespace screens {
 
-// The 24 screen names in creation order.
+// Every screen name, in creation order.
 const std::vector<std::string_view>& entryNames();
 
-// Creates the 24 entries afresh, each an unbuilt base Screen (start-up, before any module loads).
+// Creates every screen's entry afresh, each an unbuilt base Screen (start-up, before any module loads).
 void createEntries();
 // Puts `entry` in place of the entry of the same name; a name that is not a screen's is logged
 // and ignored.

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "globals.h"
+#include "model/references.h"
 #include "model/registries.h"
 #include "moduleLoads.h"
 #include "screens.h"
@@ -31,6 +32,9 @@ void startUp(const BuildFlags& flags, const std::function<void()>& registerMore)
     screens::createEntries();
     model::clearRegistries();
     loadModules();
+#ifndef NDEBUG
+    model::references::check();
+#endif
     if (registerMore) registerMore();
 
     APP_NAME = "Varnholt";

@@ -6,12 +6,12 @@
 
 engine::Task<bool> zoomProp(std::shared_ptr<engine::Prop> prop, engine::Vec2 location,
                             double moveSeconds, engine::Vec2 scale, double scaleSeconds,
-                            DisplayToken::Watch watch) {
+                            engine::CancelToken token) {
     engine::moveScale(prop, scale, scaleSeconds);
     engine::moveLocation(prop, location, moveSeconds);
     do {
         co_await engine::nextFrame();
-        if (!watch.shown()) co_return false;
+        if (token.cancelled()) co_return false;
     } while (!util::fuzzyCompare(prop->scale().x, scale.x, 0.01));
     co_return true;
 }

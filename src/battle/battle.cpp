@@ -57,8 +57,8 @@ void chooseBattleField(std::string_view battleField) {
     if (battleField != GENERIC_BATTLE_FIELD) return;
     BattleScreen* screen = battleScreen::entry();
     if (!screen) return;
-    screen->battleField =
-        std::string(GENERIC_BATTLE_FIELD) + std::to_string(engine::random().intInRange(1, 5));
+    screen->setBattleField(std::string(GENERIC_BATTLE_FIELD) +
+                           std::to_string(engine::random().intInRange(1, 5)));
 }
 
 bool victoryScreenComplete() {
@@ -111,7 +111,10 @@ int Battle::enemyCount(std::string_view shipType) const {
 }
 
 std::shared_ptr<Battle> getBattle() {
+    static engine::CancelSource newestBattle;
+    newestBattle.begin();
     auto battle = std::make_shared<Battle>();
+    battle->run = newestBattle.token();
     battle->timer.start();
     return battle;
 }

@@ -17,6 +17,7 @@
 
 #include "battle/ship.h"
 #include "collections.h"
+#include "engine/Cancellation.h"
 #include "engine/Tasks.h"
 #include "engine/Timer.h"
 
@@ -76,9 +77,12 @@ struct Battle {
     bool hasLiveTargetableEnemy() const;
     // The count of a ship type in enemyCounts (0 when absent).
     int enemyCount(std::string_view shipType) const;
+
+    // Cancelled once a newer Battle is made: every mechanic works on the newest attempt only.
+    engine::CancelToken run;
 };
 
-// A new Battle with its clock started.
+// A new Battle with its clock started; the run of every earlier Battle is cancelled.
 std::shared_ptr<Battle> getBattle();
 
 // One hit spark of the pool an attempt builds (the hit-damage display).

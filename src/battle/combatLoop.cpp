@@ -50,7 +50,7 @@ engine::Task<> runCombatLoop(std::shared_ptr<Battle> battle) {
         co_await engine::nextFrame();
         // Every mechanic works on the current attempt: a loop whose Battle has been replaced by
         // a new attempt has nothing left to run.
-        if (battle != currentBattle) co_return;
+        if (battle->run.cancelled()) co_return;
         if (battleIsComplete) battleCompletePause += battle->turnDuration;
         const double currentTime = battle->time();
         battle->turnDuration = currentTime - battle->lastLoopTime;

@@ -15,11 +15,6 @@
 namespace ships {
 namespace {
 
-std::map<std::string, TypeConstructor, std::less<>>& typeConstructors() {
-    static std::map<std::string, TypeConstructor, std::less<>> constructors;
-    return constructors;
-}
-
 // The health bar: 200 wide, 30 high each for shields (above) and hull (below), grey caps.
 constexpr double HEALTH_BAR_WIDTH = 200;
 constexpr double HEALTH_BAR_HALF_HEIGHT = 30;
@@ -105,8 +100,10 @@ void Ship::setAiInformation() {
     angleToPcShip = util::cartesianToPolar(player.x - here.x, player.y - here.y).angle;
 }
 
+model::Registry<TypeConstructor> shipTypes("ship type");
+
 void registerShipType(std::string_view id, TypeConstructor constructor) {
-    typeConstructors().insert_or_assign(std::string(id), std::move(constructor));
+    shipTypes.add(std::string(id), std::move(constructor));
 }
 
 std::shared_ptr<Ship> getShip(std::string_view id) {
@@ -122,12 +119,7 @@ std::shared_ptr<Ship> getShip(std::string_view id) {
     Ship& base = *ship;
     ship->die = [&base] { base.baseDie(); };
 
-    const auto found = typeConstructors().find(id);
-    if (found == typeConstructors().end()) {
-        engine::logError("no ship type " + std::string(id));
-        return ship;
-    }
-    found->second(*ship);
+    if (const TypeConstructor* constructor = shipTypes.find(id)) (*constructor)(*ship);
     return ship;
 }
 

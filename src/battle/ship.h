@@ -18,6 +18,7 @@
 #include "collections.h"
 #include "engine/Geometry.h"
 #include "engine/Tasks.h"
+#include "model/registry.h"
 #include "particles/distanceEmitters.h"
 
 namespace engine {
@@ -168,6 +169,9 @@ struct Ship : std::enable_shared_from_this<Ship> {
 
 // A type constructor completes the base record of its type.
 using TypeConstructor = std::function<void(Ship& ship)>;
+
+// Type constructors by ship type or turret id.
+extern model::Registry<TypeConstructor> shipTypes;
 
 // Registers the constructor of a ship type or turret id (the ship modules' loads).
 void registerShipType(std::string_view id, TypeConstructor constructor);

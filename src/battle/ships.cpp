@@ -1,6 +1,7 @@
 #include "battle/ships.h"
 
 #include <utility>
+#include <vector>
 
 #include "atlases.h"
 #include "battle/ships/enemyShips.h"
@@ -41,147 +42,202 @@ bool humanDestroyerRearWeaponPropSized = false;
 bool shockwavesSized = false;
 bool explodePropsSized = false;
 
-const std::array<bool*, 30>& sizedFlags() {
-    static const std::array<bool*, 30> flags = {
-        &llaxonFighterShipPropSized,
-        &llaxonDestroyerShipPropSized,
-        &llaxonDestroyerTurretShipPropSized,
-        &pirateFighterShipPropSized,
-        &pirateMissleFighterShipPropSized,
-        &pirateDestroyerShipPropSized,
-        &pirateDestroyerTurretShipPropSized,
-        &takatakaFighterShipPropSized,
-        &takatakaLargeFighterShipPropSized,
-        &antHiveShipPropSized,
-        &antHiveTurretShipPropSized,
-        &humanDestroyerShipPropSized,
-        &humanDestroyerFrontTurretShipPropSized,
-        &humanDestroyerRearTurretShipPropSized,
-        &humanDestroyerGunTurretShipPropSized,
-        &nuclearTorpedoPropSized,
-        &laserBeamPropSized,
-        &fissionTorpedoPropSized,
-        &ionBeamPropSized,
-        &antiMatterTorpedoPropSized,
-        &plasmaCannonPropSized,
-        &llaxonFighterWeaponPropSized,
-        &takatakaFighterWeaponPropSized,
-        &takatakaLargeFighterWeaponPropSized,
-        &pirateDestroyerWeaponPropSized,
-        &antVenomWeaponPropSized,
-        &humanDestroyerFrontWeaponPropSized,
-        &humanDestroyerRearWeaponPropSized,
-        &shockwavesSized,
-        &explodePropsSized,
-    };
-    return flags;
-}
-
 namespace {
 
-const ShipFamily pcShipFamily{&shipsGfxQuads, &shipsNames, "pcShipForBattle", true,
-                                  PC_SHIP_WIDTH, PC_SHIP_HEIGHT, nullptr, ""};
-const ShipFamily llaxonFighterFamily{&llaxonFighterGfxQuads, &llaxonFighterNames, "llaxonFighter",
-                                     true, LLAXON_FIGHTER_WIDTH, LLAXON_FIGHTER_HEIGHT,
-                                     &llaxonFighterShipPropSized, "llaxonFighterIcon.png"};
-const ShipFamily llaxonDestroyerFamily{
-    &llaxonDestroyerGfxQuads, &llaxonDestroyerNames, "llaxonDestroyer", true,
-    LLAXON_DESTROYER_WIDTH, LLAXON_DESTROYER_HEIGHT, &llaxonDestroyerShipPropSized,
-    "llaxonDestroyerIcon.png"};
-const ShipFamily llaxonDestroyerTurretFamily{
-    &llaxonDestroyerGfxQuads, &llaxonDestroyerNames, "llaxonDestroyerTurret.png", false,
-    LLAXON_DESTROYER_TURRET_WIDTH, LLAXON_DESTROYER_TURRET_HEIGHT,
-    &llaxonDestroyerTurretShipPropSized, ""};
-const ShipFamily pirateFighterFamily{&pirateGfxQuads, &pirateNames, "pirateFighter", true,
-                                     PIRATE_FIGHTER_WIDTH, PIRATE_FIGHTER_HEIGHT,
-                                     &pirateFighterShipPropSized, "pirateFighterIcon.png"};
-const ShipFamily pirateMissleFighterFamily{
-    &pirateGfxQuads, &pirateNames, "pirateMissleFighter", true, PIRATE_MISSLE_FIGHTER_WIDTH,
-    PIRATE_MISSLE_FIGHTER_HEIGHT, &pirateMissleFighterShipPropSized,
-    "pirateMissleFighterIcon.png"};
-const ShipFamily pirateDestroyerFamily{
-    &pirateDestroyerGfxQuads, &pirateDestroyerNames, "pirateDestroyer", true,
-    PIRATE_DESTROYER_WIDTH, PIRATE_DESTROYER_HEIGHT, &pirateDestroyerShipPropSized,
-    "pirateDestroyerIcon.png"};
-const ShipFamily pirateDestroyerTurretFamily{
-    &pirateDestroyerGfxQuads, &pirateDestroyerNames, "pirateDestroyerTurret.png", false,
-    PIRATE_DESTROYER_TURRET_WIDTH, PIRATE_DESTROYER_TURRET_HEIGHT,
-    &pirateDestroyerTurretShipPropSized, ""};
-const ShipFamily takatakaFighterFamily{&takatakaGfxQuads, &takatakaNames, "takatakaFighter", true,
-                                       TAKATAKA_FIGHTER_WIDTH, TAKATAKA_FIGHTER_HEIGHT,
-                                       &takatakaFighterShipPropSized, "takatakaFighterIcon.png"};
-const ShipFamily takatakaLargeFighterFamily{
-    &takatakaGfxQuads, &takatakaNames, "takatakaLargeFighter", true,
-    TAKATAKA_LARGE_FIGHTER_WIDTH, TAKATAKA_LARGE_FIGHTER_HEIGHT,
-    &takatakaLargeFighterShipPropSized, "takatakaLargeFighterIcon.png"};
-const ShipFamily antHiveFamily{&antHiveGfxQuads, &antHiveNames, "antHive", true, ANT_HIVE_WIDTH,
-                               ANT_HIVE_HEIGHT, &antHiveShipPropSized, "antHiveIcon.png"};
-const ShipFamily antHiveTurretFamily{&antHiveGfxQuads, &antHiveNames, "antHiveTurret.png", false,
-                                     ANT_HIVE_TURRET_WIDTH, ANT_HIVE_TURRET_HEIGHT,
-                                     &antHiveTurretShipPropSized, ""};
-const ShipFamily humanDestroyerFamily{
-    &humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyer", true, HUMAN_DESTROYER_WIDTH,
-    HUMAN_DESTROYER_HEIGHT, &humanDestroyerShipPropSized, "humanDestroyerIcon.png"};
-const ShipFamily humanDestroyerFrontTurretFamily{
-    &humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyerFrontTurret.png", false,
-    HUMAN_DESTROYER_FRONT_TURRET_WIDTH, HUMAN_DESTROYER_FRONT_TURRET_HEIGHT,
-    &humanDestroyerFrontTurretShipPropSized, ""};
-const ShipFamily humanDestroyerRearTurretFamily{
-    &humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyerRearTurret.png", false,
-    HUMAN_DESTROYER_REAR_TURRET_WIDTH, HUMAN_DESTROYER_REAR_TURRET_HEIGHT,
-    &humanDestroyerRearTurretShipPropSized, ""};
-const ShipFamily humanDestroyerGunTurretFamily{
-    &humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyerGunTurret.png", false,
-    HUMAN_DESTROYER_GUN_TURRET_WIDTH, HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
-    &humanDestroyerGunTurretShipPropSized, ""};
-
-// The 37 ids of the catalogue with their families.
-const std::pair<std::string_view, const ShipFamily*> families[] = {
-    {PC_SHIP, &pcShipFamily},
-    {LLAXON_FIGHTER, &llaxonFighterFamily},
-    {LLAXON_DESTROYER, &llaxonDestroyerFamily},
-    {LLAXON_DESTROYER_TURRET_R, &llaxonDestroyerTurretFamily},
-    {LLAXON_DESTROYER_TURRET_L, &llaxonDestroyerTurretFamily},
-    {PIRATE_FIGHTER, &pirateFighterFamily},
-    {PIRATE_MISSLE_FIGHTER, &pirateMissleFighterFamily},
-    {PIRATE_DESTROYER, &pirateDestroyerFamily},
-    {PIRATE_DESTROYER_TURRET_TR, &pirateDestroyerTurretFamily},
-    {PIRATE_DESTROYER_TURRET_TL, &pirateDestroyerTurretFamily},
-    {PIRATE_DESTROYER_TURRET_MR, &pirateDestroyerTurretFamily},
-    {PIRATE_DESTROYER_TURRET_ML, &pirateDestroyerTurretFamily},
-    {PIRATE_DESTROYER_TURRET_BR, &pirateDestroyerTurretFamily},
-    {PIRATE_DESTROYER_TURRET_BL, &pirateDestroyerTurretFamily},
-    {TAKATAKA_FIGHTER, &takatakaFighterFamily},
-    {TAKATAKA_LARGE_FIGHTER, &takatakaLargeFighterFamily},
-    {ANT_HIVE, &antHiveFamily},
-    {ANT_HIVE_TURRET_1, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_2, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_3, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_4, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_5, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_6, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_7, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_8, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_9, &antHiveTurretFamily},
-    {ANT_HIVE_TURRET_10, &antHiveTurretFamily},
-    {HUMAN_DESTROYER, &humanDestroyerFamily},
-    {HUMAN_DESTROYER_FRONT_TURRET, &humanDestroyerFrontTurretFamily},
-    {HUMAN_DESTROYER_REAR_TURRET_L, &humanDestroyerRearTurretFamily},
-    {HUMAN_DESTROYER_REAR_TURRET_R, &humanDestroyerRearTurretFamily},
-    {HUMAN_DESTROYER_GUN_TURRET_TL, &humanDestroyerGunTurretFamily},
-    {HUMAN_DESTROYER_GUN_TURRET_TR, &humanDestroyerGunTurretFamily},
-    {HUMAN_DESTROYER_GUN_TURRET_ML, &humanDestroyerGunTurretFamily},
-    {HUMAN_DESTROYER_GUN_TURRET_MR, &humanDestroyerGunTurretFamily},
-    {HUMAN_DESTROYER_GUN_TURRET_BL, &humanDestroyerGunTurretFamily},
-    {HUMAN_DESTROYER_GUN_TURRET_BR, &humanDestroyerGunTurretFamily},
-};
+// The numbers the destroyers share.
+constexpr EnemyStats DESTROYER_STATS{
+    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
+    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
+    .rotateSpeed = 0.4,
+    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+    .defense = 20, .attackModifier = 60};
 
 }  // namespace
 
-const ShipFamily* shipFamily(std::string_view ship) {
-    for (const auto& [id, family] : families)
-        if (id == ship) return family;
+// One row per ship type or turret kind. Props, icons, size limits, the ship-frame sized flags,
+// the enemies' numbers and their weapons all read this table; a type's module adds its
+// behaviour (ai, attack, turrets) and registers its constructor.
+const std::vector<ShipTypeRow>& shipCatalogue() {
+    static const std::vector<ShipTypeRow> rows = {
+        {{PC_SHIP},
+         {&shipsGfxQuads, &shipsNames, "pcShipForBattle", true, PC_SHIP_WIDTH, PC_SHIP_HEIGHT,
+          nullptr, ""},
+         std::nullopt, std::nullopt},
+        {{LLAXON_FIGHTER},
+         {&llaxonFighterGfxQuads, &llaxonFighterNames, "llaxonFighter", true,
+          LLAXON_FIGHTER_WIDTH, LLAXON_FIGHTER_HEIGHT, &llaxonFighterShipPropSized,
+          "llaxonFighterIcon.png"},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 200,
+                    .strafeSpeedSpread = 50, .rotateSpeed = 3, .hitPoints = 300,
+                    .shieldPoints = 100, .shieldDamageReduction = 100, .shieldRegen = 5,
+                    .defense = 50, .attackModifier = 0},
+         Weapon{LLAXON_FIGHTER, 0.2, 100, 130, 1000, 340, 20, 2000, "llaxonFighter"}},
+        {{LLAXON_DESTROYER},
+         {&llaxonDestroyerGfxQuads, &llaxonDestroyerNames, "llaxonDestroyer", true,
+          LLAXON_DESTROYER_WIDTH, LLAXON_DESTROYER_HEIGHT, &llaxonDestroyerShipPropSized,
+          "llaxonDestroyerIcon.png"},
+         DESTROYER_STATS,
+         std::nullopt},
+        {{LLAXON_DESTROYER_TURRET_R, LLAXON_DESTROYER_TURRET_L},
+         {&llaxonDestroyerGfxQuads, &llaxonDestroyerNames, "llaxonDestroyerTurret.png", false,
+          LLAXON_DESTROYER_TURRET_WIDTH, LLAXON_DESTROYER_TURRET_HEIGHT,
+          &llaxonDestroyerTurretShipPropSized, ""},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 0.4, .hitPoints = 300,
+                    .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+                    .defense = 40, .attackModifier = 40},
+         Weapon{PIRATE_DESTROYER, 1, 70, 90, 4000, 350, 10, 1000, "llaxonFighter"}},
+        {{PIRATE_FIGHTER},
+         {&pirateGfxQuads, &pirateNames, "pirateFighter", true, PIRATE_FIGHTER_WIDTH,
+          PIRATE_FIGHTER_HEIGHT, &pirateFighterShipPropSized, "pirateFighterIcon.png"},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 700, .forwardSpeedSpread = 50, .strafeSpeed = 400,
+                    .strafeSpeedSpread = 50, .rotateSpeed = 2, .hitPoints = 300,
+                    .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+                    .defense = 40, .attackModifier = 40},
+         Weapon{PIRATE_FIGHTER, 0.4, 30, 80, 1000, 300, 60, 1000, "cannon"}},
+        {{PIRATE_MISSLE_FIGHTER},
+         {&pirateGfxQuads, &pirateNames, "pirateMissleFighter", true,
+          PIRATE_MISSLE_FIGHTER_WIDTH, PIRATE_MISSLE_FIGHTER_HEIGHT,
+          &pirateMissleFighterShipPropSized, "pirateMissleFighterIcon.png"},
+         EnemyStats{.startingRadiusMin = 3000, .startingRadiusMax = 4000,
+                    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 300,
+                    .strafeSpeedSpread = 50, .rotateSpeed = 2, .hitPoints = 300,
+                    .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+                    .defense = 40, .attackModifier = 40},
+         Weapon{PIRATE_MISSLE_FIGHTER, 3, 50, 100, 3000, 350, 10, 500, "missle"}},
+        {{PIRATE_DESTROYER},
+         {&pirateDestroyerGfxQuads, &pirateDestroyerNames, "pirateDestroyer", true,
+          PIRATE_DESTROYER_WIDTH, PIRATE_DESTROYER_HEIGHT, &pirateDestroyerShipPropSized,
+          "pirateDestroyerIcon.png"},
+         EnemyStats{.startingRadiusMin = 10000, .startingRadiusMax = 11000,
+                    .forwardSpeed = 400, .forwardSpeedSpread = 0, .strafeSpeed = 400,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 0.3, .hitPoints = 1,
+                    .shieldPoints = 1, .shieldDamageReduction = 1, .shieldRegen = 1,
+                    .defense = 0, .attackModifier = 0},
+         std::nullopt},
+        {{PIRATE_DESTROYER_TURRET_TR, PIRATE_DESTROYER_TURRET_TL, PIRATE_DESTROYER_TURRET_MR,
+          PIRATE_DESTROYER_TURRET_ML, PIRATE_DESTROYER_TURRET_BR, PIRATE_DESTROYER_TURRET_BL},
+         {&pirateDestroyerGfxQuads, &pirateDestroyerNames, "pirateDestroyerTurret.png", false,
+          PIRATE_DESTROYER_TURRET_WIDTH, PIRATE_DESTROYER_TURRET_HEIGHT,
+          &pirateDestroyerTurretShipPropSized, ""},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 0.4, .hitPoints = 100,
+                    .shieldPoints = 100, .shieldDamageReduction = 100, .shieldRegen = 100,
+                    .defense = 20, .attackModifier = 60},
+         Weapon{PIRATE_DESTROYER, 0.5, 10, 20, 4000, 340, 20, 2000, "llaxonFighter"}},
+        {{TAKATAKA_FIGHTER},
+         {&takatakaGfxQuads, &takatakaNames, "takatakaFighter", true, TAKATAKA_FIGHTER_WIDTH,
+          TAKATAKA_FIGHTER_HEIGHT, &takatakaFighterShipPropSized, "takatakaFighterIcon.png"},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 600, .forwardSpeedSpread = 100, .strafeSpeed = 600,
+                    .strafeSpeedSpread = 100, .rotateSpeed = 2, .hitPoints = 100,
+                    .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
+                    .defense = 50, .attackModifier = 30},
+         Weapon{TAKATAKA_FIGHTER, 0.5, 50, 100, 1000, 300, 60, 1000, "llaxonFighter"}},
+        {{TAKATAKA_LARGE_FIGHTER},
+         {&takatakaGfxQuads, &takatakaNames, "takatakaLargeFighter", true,
+          TAKATAKA_LARGE_FIGHTER_WIDTH, TAKATAKA_LARGE_FIGHTER_HEIGHT,
+          &takatakaLargeFighterShipPropSized, "takatakaLargeFighterIcon.png"},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 200,
+                    .strafeSpeedSpread = 50, .rotateSpeed = 0.4, .hitPoints = 1000,
+                    .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+                    .defense = 20, .attackModifier = 60},
+         Weapon{TAKATAKA_LARGE_FIGHTER, 10, 80, 100, 10000, 350, 10, 500, "plasma"}},
+        {{ANT_HIVE},
+         {&antHiveGfxQuads, &antHiveNames, "antHive", true, ANT_HIVE_WIDTH, ANT_HIVE_HEIGHT,
+          &antHiveShipPropSized, "antHiveIcon.png"},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100,
+                    .strafeSpeedSpread = 50, .rotateSpeed = 0.03, .hitPoints = 1000,
+                    .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+                    .defense = 20, .attackModifier = 60},
+         std::nullopt},
+        {{ANT_HIVE_TURRETS.begin(), ANT_HIVE_TURRETS.end()},
+         {&antHiveGfxQuads, &antHiveNames, "antHiveTurret.png", false, ANT_HIVE_TURRET_WIDTH,
+          ANT_HIVE_TURRET_HEIGHT, &antHiveTurretShipPropSized, ""},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 0.4, .hitPoints = 100,
+                    .shieldPoints = 10, .shieldDamageReduction = 0, .shieldRegen = 0,
+                    .defense = 20, .attackModifier = 60},
+         Weapon{ANT_VENOM, 1.5, 5, 10, 4000, 0, 359, 2000, "llaxonFighter"}},
+        {{HUMAN_DESTROYER},
+         {&humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyer", true,
+          HUMAN_DESTROYER_WIDTH, HUMAN_DESTROYER_HEIGHT, &humanDestroyerShipPropSized,
+          "humanDestroyerIcon.png"},
+         DESTROYER_STATS,
+         std::nullopt},
+        {{HUMAN_DESTROYER_FRONT_TURRET},
+         {&humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyerFrontTurret.png", false,
+          HUMAN_DESTROYER_FRONT_TURRET_WIDTH, HUMAN_DESTROYER_FRONT_TURRET_HEIGHT,
+          &humanDestroyerFrontTurretShipPropSized, ""},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 0.3, .hitPoints = 1000,
+                    .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
+                    .defense = 40, .attackModifier = 100},
+         Weapon{HUMAN_DESTROYER_FRONT, 3, 200, 300, 10000, 350, 10, 400, "plasma"}},
+        {{HUMAN_DESTROYER_REAR_TURRET_L, HUMAN_DESTROYER_REAR_TURRET_R},
+         {&humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyerRearTurret.png", false,
+          HUMAN_DESTROYER_REAR_TURRET_WIDTH, HUMAN_DESTROYER_REAR_TURRET_HEIGHT,
+          &humanDestroyerRearTurretShipPropSized, ""},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 0.3, .hitPoints = 600,
+                    .shieldPoints = 300, .shieldDamageReduction = 200, .shieldRegen = 300,
+                    .defense = 40, .attackModifier = 100},
+         Weapon{HUMAN_DESTROYER_REAR, 3, 100, 200, 10000, 350, 10, 600, "plasma"}},
+        {{HUMAN_DESTROYER_GUN_TURRET_TL, HUMAN_DESTROYER_GUN_TURRET_TR,
+          HUMAN_DESTROYER_GUN_TURRET_ML, HUMAN_DESTROYER_GUN_TURRET_MR,
+          HUMAN_DESTROYER_GUN_TURRET_BL, HUMAN_DESTROYER_GUN_TURRET_BR},
+         {&humanDestroyerGfxQuads, &humanDestroyerNames, "humanDestroyerGunTurret.png", false,
+          HUMAN_DESTROYER_GUN_TURRET_WIDTH, HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
+          &humanDestroyerGunTurretShipPropSized, ""},
+         EnemyStats{.startingRadiusMin = 2000, .startingRadiusMax = 3000,
+                    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0,
+                    .strafeSpeedSpread = 0, .rotateSpeed = 1, .hitPoints = 400,
+                    .shieldPoints = 200, .shieldDamageReduction = 100, .shieldRegen = 200,
+                    .defense = 40, .attackModifier = 80},
+         Weapon{PIRATE_DESTROYER, 2, 10, 20, 10000, 350, 10, 2000, "llaxonFighter"}},
+    };
+    return rows;
+}
+
+const ShipTypeRow* shipTypeRow(std::string_view ship) {
+    for (const ShipTypeRow& row : shipCatalogue()) {
+        for (const std::string_view id : row.ids)
+            if (id == ship) return &row;
+    }
     return nullptr;
+}
+
+const std::vector<bool*>& sizedFlags() {
+    static const std::vector<bool*> flags = [] {
+        std::vector<bool*> all;
+        for (const ShipTypeRow& row : shipCatalogue())
+            if (row.family.sized) all.push_back(row.family.sized);
+        for (bool* shotFlag :
+             {&nuclearTorpedoPropSized, &laserBeamPropSized, &fissionTorpedoPropSized,
+              &ionBeamPropSized, &antiMatterTorpedoPropSized, &plasmaCannonPropSized,
+              &llaxonFighterWeaponPropSized, &takatakaFighterWeaponPropSized,
+              &takatakaLargeFighterWeaponPropSized, &pirateDestroyerWeaponPropSized,
+              &antVenomWeaponPropSized, &humanDestroyerFrontWeaponPropSized,
+              &humanDestroyerRearWeaponPropSized, &shockwavesSized, &explodePropsSized})
+            all.push_back(shotFlag);
+        return all;
+    }();
+    return flags;
+}
+
+
+const ShipFamily* shipFamily(std::string_view ship) {
+    const ShipTypeRow* row = shipTypeRow(ship);
+    return row ? &row->family : nullptr;
 }
 
 double getShipMaxSize(std::string_view ship) {

@@ -9,7 +9,9 @@
 // stretched.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "texturePack.h"
 
@@ -20,7 +22,7 @@ class QuadDeck;
 
 namespace ships {
 
-// Ship type ids. The nine enemy types are the ids encounters pass to startABattle; turret ids
+// Ship type ids. The enemy types are the ids encounters pass to startABattle; turret ids
 // are added by their parent.
 inline constexpr std::string_view PC_SHIP = "pcShip";
 inline constexpr std::string_view LLAXON_FIGHTER = "llaxonFighter";
@@ -132,6 +134,26 @@ struct Weapon {
     double damageMax() const { return rateOfFire * damagePerSecondMax; }
 };
 
+// The numbers of an enemy type or turret kind (its size is its family's). The speeds are a base
+// plus a whole number drawn from -spread to spread when the ship is built.
+struct EnemyStats {
+    double startingRadiusMin;
+    double startingRadiusMax;
+    double forwardSpeed;
+    int forwardSpeedSpread;
+    double strafeSpeed;
+    int strafeSpeedSpread;
+    double rotateSpeed;  // radians per second
+    double hitPoints;
+    double shieldPoints;
+    double shieldDamageReduction;
+    double shieldRegen;  // points per second
+    double defense;
+    double attackModifier;
+
+    bool operator==(const EnemyStats&) const = default;
+};
+
 // Sized flags: true once the frames a flag names have their display size on the current deck.
 // Every texture-set change clears them, since a reloaded deck comes back with the atlas's own
 // rectangles.
@@ -169,8 +191,8 @@ extern bool humanDestroyerRearWeaponPropSized;
 extern bool shockwavesSized;
 extern bool explodePropsSized;
 
-// Every sized flag above.
-const std::array<bool*, 30>& sizedFlags();
+// Every sized flag above: the ship families' flags, then the shot and effect flags.
+const std::vector<bool*>& sizedFlags();
 
 // The sprites of a ship family: the enemy pack holding its frames, the body frame(s), its size
 // pair, the flag guarding its frames, and the icon of an enemy type. The pack is named by the
@@ -188,6 +210,20 @@ struct ShipFamily {
 
     double maxSize() const { return width > height ? width : height; }
 };
+
+// One row of the ship catalogue: the ids of a ship type or turret kind, its family, and for
+// enemies their numbers and weapon (none for parents, whose turrets fire).
+struct ShipTypeRow {
+    std::vector<std::string_view> ids;
+    ShipFamily family;
+    std::optional<EnemyStats> stats;  // none for the player's ship, built from the loadout
+    std::optional<Weapon> weapon;
+};
+
+// Every row, the player's ship first.
+const std::vector<ShipTypeRow>& shipCatalogue();
+// The row holding `ship`, or null for an id outside the catalogue.
+const ShipTypeRow* shipTypeRow(std::string_view ship);
 
 // The family of a ship type or turret id, or null for an id outside the catalogue. The player's
 // ship has a family for its size only (its sprite is the battle screen's).

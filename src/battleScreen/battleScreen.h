@@ -45,7 +45,8 @@ struct BattleScreen : Screen {
     // one battle to the next for as long as the game runs.
     int zoomScale = 1;
 
-    // Set by the battle run before each dispatch: the background, "generic1" to "generic5".
+    // The background, "generic1" to "generic5": the battle run sets it before each dispatch.
+    void setBattleField(std::string field) { battleField = std::move(field); }
     std::string battleField;
 
     // Side of the reticle frame; the targeting code scales the reticle against it.
@@ -74,7 +75,7 @@ struct BattleScreen : Screen {
     util::ArrayList<distanceEmitters::ExhaustEmitter> exhaustEmitters;
     // The player's ship's emitter.
     distanceEmitters::ExhaustEmitter pcExhaustEmitter;
-    // The 24 dust tiles, columns outer, rows inner.
+    // The dust tiles, columns outer, rows inner.
     util::ArrayList<std::shared_ptr<engine::Prop>> dust;
     std::shared_ptr<engine::AnimationCurve> pcShipCurve;
     std::shared_ptr<engine::Animation> pcShipAnim;

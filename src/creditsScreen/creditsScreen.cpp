@@ -17,12 +17,12 @@ namespace {
 // Shows the prompt once the timer reaches the wait, unless the display it belongs to is gone.
 engine::Task<> showPromptAfterWait(std::shared_ptr<engine::Timer> timer, double waitTime,
                                    std::weak_ptr<engine::TextBox> prompt,
-                                   DisplayToken::Watch watch) {
+                                   engine::CancelToken token) {
     while (timer->time() < waitTime) {
-        if (!watch.shown()) co_return;
+        if (token.cancelled()) co_return;
         co_await engine::nextFrame();
     }
-    if (!watch.shown()) co_return;
+    if (token.cancelled()) co_return;
     if (const auto box = prompt.lock()) box->setVisible(true);
 }
 
@@ -75,12 +75,12 @@ void CreditsScreen::display() {
     prompt->setVisible(false);
     props["touchProp"] = prompt;
 
-    engine::spawn(showPromptAfterWait(creditsTimer, creditsWaitTime, prompt, token_.watch()),
+    engine::spawn(showPromptAfterWait(creditsTimer, creditsWaitTime, prompt, token_.token()),
                   "creditsWait");
     installInput();
 }
 
 void CreditsScreen::destroy() {
-    token_.end();
+    token_.cancel();
     Screen::destroy();
 }

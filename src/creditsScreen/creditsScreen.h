@@ -24,7 +24,7 @@ struct CreditsScreen : Screen {
     void clickCallback(bool down) override;
 
 private:
-    DisplayToken token_;  // the wait task shows the prompt only while its display is shown
+    engine::CancelSource token_;  // the wait task shows the prompt only while its display is shown
 };
 
 namespace creditsScreen {

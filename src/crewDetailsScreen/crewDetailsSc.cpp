@@ -26,8 +26,8 @@ void CrewDetailsScreen::clickCallback(bool down) {
     Screen::clickCallback(down);  // a press names no button, so the screen is still here after it
     if (!down) return;
     const auto text = background();
-    const engine::Vec2 world = layers.at("screenLayer")->windowToWorld(pointerX, pointerY);
-    if (text && text->contains(world.x, world.y)) scrollingCrewBackground = true;
+    const std::optional<engine::Vec2> world = worldPoint("screenLayer", pointerX, pointerY);
+    if (text && world && text->contains(world->x, world->y)) scrollingCrewBackground = true;
 }
 
 void CrewDetailsScreen::onListClick(const std::string& list, const std::string& /*name*/) {

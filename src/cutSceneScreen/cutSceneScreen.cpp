@@ -12,6 +12,16 @@
 
 CutSceneScreen::CutSceneScreen() : Screen(std::string(frontController::CUT_SCENE_SCREEN)) {}
 
+void CutSceneScreen::setScene(std::shared_ptr<engine::QuadDeck> deck, FrameNamesPtr frameNames,
+                              std::optional<std::string> frame,
+                              const std::vector<std::string>& sceneCaptions) {
+    gfxQuads = std::move(deck);
+    names = std::move(frameNames);
+    sceneIndex = std::move(frame);
+    captions = util::getArrayList<std::string>();
+    for (const std::string& caption : sceneCaptions) captions.add(caption);
+}
+
 std::shared_ptr<engine::Layer> CutSceneScreen::layer() const {
     const auto found = layers.find("layer");
     return found == layers.end() ? nullptr : found->second;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "collections.h"
 #include "screens.h"
@@ -17,7 +18,13 @@ class QuadDeck;
 struct CutSceneScreen : Screen {
     CutSceneScreen();
 
-    // Inputs, set by the cut scene before each dispatch and kept by destroy.
+    // What the next display shows: the image set's deck and frame names (both null for captions
+    // only), the frame of the still (none for captions only) and the captions. The cut scene
+    // calls it before each dispatch.
+    void setScene(std::shared_ptr<engine::QuadDeck> deck, FrameNamesPtr frameNames,
+                  std::optional<std::string> frame, const std::vector<std::string>& sceneCaptions);
+
+    // Inputs, set through setScene and kept by destroy.
     std::shared_ptr<engine::QuadDeck> gfxQuads;  // the image set's deck; null for captions only
     FrameNamesPtr names;                          // its frame names
     std::optional<std::string> sceneIndex;        // the frame of the scene image

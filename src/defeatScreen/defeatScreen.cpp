@@ -30,14 +30,14 @@ std::string explodeFrame(int i) { return "defeat" + std::to_string(i) + ".png"; 
 engine::Task<> defeatSequence(std::shared_ptr<DefeatScreen> screen,
                               std::shared_ptr<engine::Layer> layer,
                               std::shared_ptr<engine::Prop> explosion,
-                              std::shared_ptr<engine::Animation> anim, DisplayToken::Watch watch) {
+                              std::shared_ptr<engine::Animation> anim, engine::CancelToken token) {
     engine::Timer timer;
     timer.start();
     audioUtil::stopMusic();
     audioUtil::playSound("defeat");
     while (timer.time() < DefeatScreen::blacknessTime) {
         co_await engine::nextFrame();
-        if (!watch.shown()) co_return;
+        if (token.cancelled()) co_return;
     }
 
     layer->insert(explosion);
@@ -45,7 +45,7 @@ engine::Task<> defeatSequence(std::shared_ptr<DefeatScreen> screen,
     const double explodeStart = timer.time();
     for (;;) {
         co_await engine::nextFrame();
-        if (!watch.shown()) co_return;
+        if (token.cancelled()) co_return;
         const double t = timer.time() - explodeStart;
         if (t >= DefeatScreen::playExplodeTime) break;
         const double c = (DefeatScreen::playExplodeTime - t) / DefeatScreen::playExplodeTime;
@@ -97,12 +97,12 @@ void DefeatScreen::display() {
     explodeAnim->setMode(engine::TimerMode::looping);
 
     engine::spawn(defeatSequence(screens::instance<DefeatScreen>(), layer, explosion, explodeAnim,
-                                 token_.watch()),
+                                 token_.token()),
                   "defeatSequence");
 }
 
 void DefeatScreen::destroy() {
-    token_.end();
+    token_.cancel();
     if (explodeAnim) explodeAnim->stop();
     explodeAnim.reset();
     explodeCurve.reset();

@@ -41,7 +41,7 @@ private:
     struct Choice;
     void displayChoice(const Choice& choice);
 
-    DisplayToken token_;
+    engine::CancelSource token_;
 };
 
 namespace defeatScreen {

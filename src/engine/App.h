@@ -48,10 +48,8 @@ public:
     void step(int frames) {
         for (int i = 0; i < frames; ++i) step();
     }
-    // Frames until the window closes or requestQuit.
+    // Frames until the window closes.
     void run();
-    void requestQuit() { quit_ = true; }
-    bool quitRequested() const { return quit_; }
 
     // Redraws the current frame and writes it as PNG; false (and a log line) on failure.
     bool saveScreenshot(const std::string& path);

@@ -13,7 +13,6 @@ public:
 
     void useFixedStep(double step);
     void useRealTime();
-    bool isFixedStep() const { return fixedStep_ > 0; }
 
     // Begins the next frame; returns its length in seconds.
     double advance();

@@ -40,7 +40,6 @@ public:
     void setRect(double xMin, double yMin, double xMax, double yMax) {
         rect_ = {xMin, yMin, xMax, yMax};
     }
-    void setCallback(DrawCallback callback) { callback_ = std::move(callback); }
 
     // Every index answers with the deck's one rectangle.
     std::optional<Rect> rect(int index) const override;

@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -116,7 +117,10 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task() { destroy(); }
 
-    auto operator co_await() && noexcept {
+    // Awaiting an empty task (moved from, or spawned already) throws std::logic_error into the
+    // awaiting task instead of resuming nothing.
+    auto operator co_await() && {
+        if (!handle_) throw std::logic_error("co_await of an empty task");
         struct Awaiter {
             std::coroutine_handle<promise_type> child;
             bool await_ready() const noexcept { return child.done(); }

@@ -17,12 +17,6 @@ void TextBox::setString(std::string text) {
     layoutValid_ = false;
 }
 
-void TextBox::setStyle(TextStyle style) {
-    style_ = std::move(style);
-    setColor(style_.color);
-    layoutValid_ = false;
-}
-
 void TextBox::setRect(const Rect& rect) {
     rect_ = rect.normalised();
     layoutValid_ = false;

@@ -27,8 +27,6 @@ public:
 
     void setString(std::string text);
     const std::string& string() const { return text_; }
-    // Also sets the box's colour to the style's.
-    void setStyle(TextStyle style);
     const TextStyle& style() const { return style_; }
     void setRect(const Rect& rect);
     void setRect(double xMin, double yMin, double xMax, double yMax) {

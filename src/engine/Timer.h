@@ -12,6 +12,7 @@ enum class TimerMode {
 
 class Timer {
 public:
+    // `span`: the length of one loop in looping mode (no wrapping while it is 0).
     explicit Timer(TimerMode mode = TimerMode::continuous, double span = 0);
 
     // Starts from time 0, also when running already.
@@ -23,9 +24,6 @@ public:
     // How fast the time runs against the clock (1: seconds).
     void setSpeed(double speed);
     double speed() const { return speed_; }
-
-    // The length of one loop in looping mode (no wrapping while it is 0).
-    void setSpan(double span) { span_ = span; }
 
     // Seconds (times the speed) since the start. Readings are rounded to the nanosecond, so
     // that a fixed step of 1/30, 1/60 or 1/120 s reaches whole seconds exactly.

@@ -11,7 +11,6 @@ public:
     Viewport(const PixelRect& pixels, double worldWidth, double worldHeight)
         : pixels_(pixels), worldWidth_(worldWidth), worldHeight_(worldHeight) {}
 
-    void setPixels(const PixelRect& pixels) { pixels_ = pixels; }
     const PixelRect& pixels() const { return pixels_; }
     void setWorldSize(double width, double height) {
         worldWidth_ = width;

@@ -21,19 +21,22 @@ void LoadoutScreen::pointerCallback(double x, double y) {
     pointerX = x;
     pointerY = y;
     if (screenUtil::ButtonList* banner = buttonList("bannerButtonList")) {
-        const engine::Vec2 world = layers.at("bannerLayer")->windowToWorld(x, y);
-        banner->pointer(world.x, world.y);
+        const std::optional<engine::Vec2> world = worldPoint("bannerLayer", x, y);
+        if (!world) return;
+        banner->pointer(world->x, world->y);
     }
     if (screenUtil::ButtonList* list = activeList(*this)) {
-        const engine::Vec2 world = layers.at("screenLayer")->windowToWorld(x, y);
-        list->pointer(world.x, world.y);
+        const std::optional<engine::Vec2> world = worldPoint("screenLayer", x, y);
+        if (!world) return;
+        list->pointer(world->x, world->y);
     }
 }
 
 void LoadoutScreen::clickCallback(bool down) {
     if (screenUtil::ButtonList* banner = buttonList("bannerButtonList")) {
-        const engine::Vec2 world = layers.at("bannerLayer")->windowToWorld(pointerX, pointerY);
-        if (banner->click(world.x, world.y, down) == "back") {
+        const std::optional<engine::Vec2> world = worldPoint("bannerLayer", pointerX, pointerY);
+        if (!world) return;
+        if (banner->click(world->x, world->y, down) == "back") {
             frontController::dispatch(callingScreen == frontController::OPTIONS_SCREEN
                                           ? frontController::OPTIONS_SCREEN
                                           : frontController::PREPARE_BATTLE_SCREEN);
@@ -43,8 +46,9 @@ void LoadoutScreen::clickCallback(bool down) {
 
     screenUtil::ButtonList* list = activeList(*this);
     if (!list) return;
-    const engine::Vec2 world = layers.at("screenLayer")->windowToWorld(pointerX, pointerY);
-    const auto clicked = list->click(world.x, world.y, down);
+    const std::optional<engine::Vec2> world = worldPoint("screenLayer", pointerX, pointerY);
+    if (!world) return;
+    const auto clicked = list->click(world->x, world->y, down);
     if (!clicked) return;
     if (selectedMenu) {
         gameState.*loadout::kindOfMenu(*selectedMenu)->equipped = *clicked;

@@ -92,7 +92,9 @@ void LoadoutScreen::destroy() {
 
 void LoadoutScreen::drawMenuItem(const std::string& name, const std::string& group, double y,
                                  const std::string& text) {
-    engine::Layer& layer = *layers.at("screenLayer");
+    const std::shared_ptr<engine::Layer> screenLayer = findLayer("screenLayer");
+    if (!screenLayer) return;
+    engine::Layer& layer = *screenLayer;
     PropGroup& rows = propGroups[group];
     rows[name] = rowBox(layer, kMainRowX, y, text, 1, true);
     rows[name + "Pressed"] = rowBox(layer, kMainRowX, y, text, 0.6, false);
@@ -101,7 +103,9 @@ void LoadoutScreen::drawMenuItem(const std::string& name, const std::string& gro
 }
 
 void LoadoutScreen::drawSubMenuItems(const loadout::Kind& kind) {
-    engine::Layer& layer = *layers.at("screenLayer");
+    const std::shared_ptr<engine::Layer> screenLayer = findLayer("screenLayer");
+    if (!screenLayer) return;
+    engine::Layer& layer = *screenLayer;
     PropGroup& rows = propGroups[std::string(kind.gsNamespace)];
     screenUtil::ButtonList& list = *buttonList(kind.buttonListName());
     for (const loadout::SubMenuRow& row : loadout::subMenuRows(gameState, kind)) {

@@ -1,6 +1,7 @@
 #include "model/cutScenes.h"
 
-#include <tuple>
+#include <map>
+#include <utility>
 
 #include "atlases.h"
 #include "cutSceneScreen/cutSceneScreen.h"
@@ -29,19 +30,16 @@ engine::Task<> play(CutSceneDefinition definition) {
         co_return;
     }
     CutSceneScreen& screen = *found;  // screen entries live from start-up to the end
+    std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> atlas;
     if (definition.imageSet) {
         co_await textureUtil::prepareTextures(*definition.imageSet);
         textureUtil::loadTextures(*definition.imageSet);
-        std::tie(screen.gfxQuads, screen.names) = imageSetAtlas(*definition.imageSet);
-    } else {
-        screen.gfxQuads = nullptr;
-        screen.names = nullptr;
+        atlas = imageSetAtlas(*definition.imageSet);
     }
     for (std::size_t i = 0; i < definition.scenes.size(); ++i) {
         const Scene& scene = definition.scenes[i];
-        screen.sceneIndex = definition.imageSet ? scene.image : std::nullopt;
-        screen.captions = util::getArrayList<std::string>();
-        for (const std::string& caption : scene.captions) screen.captions.add(caption);
+        screen.setScene(atlas.first, atlas.second,
+                        definition.imageSet ? scene.image : std::nullopt, scene.captions);
         frontController::dispatch(frontController::CUT_SCENE_SCREEN);
         co_await engine::waitUntil([&screen] { return screen.sceneComplete; });
         if (definition.fadeBetweenScenes && i + 1 < definition.scenes.size())
@@ -49,6 +47,11 @@ engine::Task<> play(CutSceneDefinition definition) {
     }
     if (definition.imageSet) textureUtil::loadTextures(textureUtil::NON_COMBAT);
     complete = true;
+}
+
+std::map<std::string, CutSceneDefinition, std::less<>>& definitions() {
+    static std::map<std::string, CutSceneDefinition, std::less<>> byId;
+    return byId;
 }
 
 }  // namespace
@@ -64,10 +67,16 @@ engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::str
 
 void registerDefinition(CutSceneDefinition definition) {
     std::string id = definition.id;
+    definitions().insert_or_assign(id, definition);
     cutScenes.add(id, [id, definition = std::move(definition)] {
         complete = false;
         engine::spawn(play(definition), "cutScene " + id);
     });
+}
+
+const CutSceneDefinition* definition(std::string_view id) {
+    const auto found = definitions().find(id);
+    return found == definitions().end() ? nullptr : &found->second;
 }
 
 }  // namespace model::cutScenes

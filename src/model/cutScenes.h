@@ -50,4 +50,7 @@ struct CutSceneDefinition {
 // loads the non-combat set again (when it loaded one) and sets `complete`.
 void registerDefinition(CutSceneDefinition definition);
 
+// The definition last registered under `id`, or null for a cut scene written another way.
+const CutSceneDefinition* definition(std::string_view id);
+
 }  // namespace model::cutScenes

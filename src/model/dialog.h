@@ -79,6 +79,12 @@ public:
 
     // Set by the definition: the options whose choice ends the conversation.
     std::vector<std::string> terminalOptions;
+    // Set by the definition: true when the terminal options are none of its own, so that only
+    // the completion of a dialog shown after it ends a wait on it.
+    bool completesElsewhere = false;
+    // Set by the definition: the options whose responses someone other than the opening
+    // speaker speaks.
+    std::vector<std::string> speakerOptions;
     // Set by the definition: the portrait of whoever speaks the text shown now.
     std::function<Portrait()> getPortrait = [] { return Portrait{}; };
     // Set by the definition: the opening line shown before any choice.

@@ -11,6 +11,8 @@ std::shared_ptr<Dialog> buildDialog(const DialogDefinition& definition) {
     std::shared_ptr<Dialog> dialog = getDialog(definition.id);
     Dialog& self = *dialog;  // the dialog owns these functions and outlives them
     self.terminalOptions = definition.terminalOptions;
+    self.completesElsewhere = definition.completesElsewhere;
+    for (const auto& speaker : definition.speakers) self.speakerOptions.push_back(speaker.first);
     self.getPortrait = [&self, portrait = definition.portrait, speakers = definition.speakers] {
         if (self.currentOption) {
             if (const auto speaker = speakers.find(*self.currentOption); speaker != speakers.end())

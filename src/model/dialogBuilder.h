@@ -100,6 +100,9 @@ struct DialogDefinition {
     std::map<std::string, PortraitChoice, std::less<>> speakers{};
     DialogText opening{};
     std::vector<std::string> terminalOptions{};  // one to three option names
+    // The terminal options are none of this dialog's own: a dialog started from one of its
+    // options ends the wait on it.
+    bool completesElsewhere = false;
     std::vector<OptionRow> options{};
 };
 

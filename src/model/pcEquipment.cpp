@@ -58,6 +58,28 @@ std::vector<EquipmentItem> allItems() {
     return items;
 }
 
+const std::array<SystemLevel, 3>& systemLevels() {
+    static constexpr std::array<SystemLevel, 3> levels = {{
+        {.shields = {400, 200, 400}, .computer = {0, 50}, .engines = {400, 200, 1}},
+        {.shields = {800, 400, 800}, .computer = {30, 70}, .engines = {600, 400, 1.5}},
+        {.shields = {1600, 800, 1600}, .computer = {60, 90}, .engines = {800, 600, 2}},
+    }};
+    return levels;
+}
+
+const SystemLevel& fittedLevel(const std::optional<std::string>& equipped,
+                               std::string_view gsNamespace) {
+    if (equipped) {
+        for (auto construct : catalogue) {
+            const EquipmentItem item = construct();
+            if (item.functionName != *equipped || item.gsNamespace != gsNamespace) continue;
+            if (item.gsName == "level1") return systemLevels()[0];
+            if (item.gsName == "level2") return systemLevels()[1];
+        }
+    }
+    return systemLevels()[2];
+}
+
 std::optional<EquipmentItem> byId(std::string_view id) {
     for (auto construct : catalogue) {
         EquipmentItem item = construct();

@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of the player's ship equipment. Ownership and the fitted items live in
 // gameState; an item names the gameState record (gsNamespace) and key (gsName) of its owned flag.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,31 @@ EquipmentItem computerLevel3();
 EquipmentItem shieldsLevel1();
 EquipmentItem shieldsLevel2();
 EquipmentItem shieldsLevel3();
+
+// What the ship's engines, computer and shields give it at each level.
+struct ShieldNumbers {
+    double total, damageReduction, regen;
+};
+struct ComputerNumbers {
+    double attackModifier, defense;
+};
+struct EngineNumbers {
+    double forwardSpeed, strafeSpeed, rotateSpeed;
+};
+struct SystemLevel {
+    ShieldNumbers shields;
+    ComputerNumbers computer;
+    EngineNumbers engines;
+};
+
+// Levels 1, 2 and 3, one row each.
+const std::array<SystemLevel, 3>& systemLevels();
+
+// The row of the fitted item: the level of a level 1 or 2 item of the family `gsNamespace`
+// ("pcEngines", "pcComputer" or "pcShields"); anything else, nothing fitted included, gives
+// level 3.
+const SystemLevel& fittedLevel(const std::optional<std::string>& equipped,
+                               std::string_view gsNamespace);
 
 // Every item, newly built, in catalogue order (weapons, engines, computers, shields).
 std::vector<EquipmentItem> allItems();

@@ -1,5 +1,7 @@
 #include "model/registries.h"
 
+#include "battle/ship.h"
+
 namespace model::dialog {
 Registry<DialogConstructor> dialogs("dialog");
 }
@@ -25,6 +27,7 @@ void clearRegistries() {
     dialog::dialogs.clear();
     encounter::triggeredEncounters.clear();
     cutScenes::cutScenes.clear();
+    ships::shipTypes.clear();
     cutScenes::complete = false;
 }
 

@@ -33,6 +33,6 @@ extern bool complete;
 }  // namespace model::cutScenes
 
 namespace model {
-// Empties the three registries (start-up, before the modules register).
+// Empties the three registries and the ship types (start-up, before the modules register).
 void clearRegistries();
 }  // namespace model

@@ -33,4 +33,10 @@ std::optional<StarMapLocation> byId(std::string_view id) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> ids() {
+    std::vector<std::string_view> all;
+    for (const auto& entry : constructors) all.push_back(entry.first);
+    return all;
+}
+
 }  // namespace model::starMapLocations

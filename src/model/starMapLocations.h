@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model::starMapLocations {
 
@@ -63,6 +64,8 @@ StarMapLocation antares();
 
 // The star system with this id, built now; logs the id and gives nothing when unknown.
 std::optional<StarMapLocation> byId(std::string_view id);
+// Every star system's id, in the order of the act.
+std::vector<std::string_view> ids();
 
 // Every star and planet frame is drawn as a square of this side at prop scale 1.
 inline constexpr double propBaseWidth = 300;

@@ -25,8 +25,8 @@ void PlanetScreen::clickCallback(bool down) {
     Screen::clickCallback(down);
     if (!down || transition) return;
     const auto text = information();
-    const engine::Vec2 world = layers.at("screenLayer")->windowToWorld(pointerX, pointerY);
-    if (text && text->contains(world.x, world.y)) scrollingPlanetInfo = true;
+    const std::optional<engine::Vec2> world = worldPoint("screenLayer", pointerX, pointerY);
+    if (text && world && text->contains(world->x, world->y)) scrollingPlanetInfo = true;
 }
 
 void PlanetScreen::onListClick(const std::string& list, const std::string& name) {

@@ -31,17 +31,17 @@ std::optional<Planet> currentPlanet() {
 
 // The planet shrinks back to its size and place in the solar system view.
 engine::Task<> zoomOut(std::shared_ptr<engine::Prop> planet, std::shared_ptr<engine::Layer> layer,
-                       DisplayToken::Watch watch) {
+                       engine::CancelToken token) {
     if (planet) planet->setPriority(100000);
     co_await screenUtil::fadeScreen(layer, 1);
     const auto record = currentPlanet();
     if (planet && record &&
         !co_await zoomProp(planet, {record->locX, record->locY}, 2,
                            {record->width / propBaseWidth, record->height / propBaseWidth}, 1.5,
-                           watch)) {
+                           token)) {
         co_return;
     }
-    if (!watch.shown()) co_return;
+    if (token.cancelled()) co_return;
     gameState.currentPlanet.reset();
     frontController::dispatch(frontController::SOLAR_SYSTEM_SCREEN);
 }
@@ -100,7 +100,7 @@ void PlanetScreen::display() {
 }
 
 void PlanetScreen::destroy() {
-    token_.end();
+    token_.cancel();
     Screen::destroy();
 }
 
@@ -114,6 +114,7 @@ double PlanetScreen::scrollOffset() const {
 }
 
 void PlanetScreen::startZoomOut() {
-    engine::spawn(zoomOut(prop<engine::Prop>("planet"), layers.at("screenLayer"), token_.watch()),
-                  "planetZoomOut");
+    const auto layer = findLayer("screenLayer");
+    if (!layer) return;
+    engine::spawn(zoomOut(prop<engine::Prop>("planet"), layer, token_.token()), "planetZoomOut");
 }

@@ -41,7 +41,7 @@ protected:
 private:
     std::shared_ptr<engine::TextBox> information() const;
 
-    DisplayToken token_;
+    engine::CancelSource token_;
 };
 
 namespace planetScreen {

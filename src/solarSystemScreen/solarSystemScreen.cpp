@@ -25,23 +25,23 @@ std::optional<model::starMapLocations::StarMapLocation> currentLocation() {
 
 // The star shrinks to its size on the star map at zoom 2, in the middle of the view.
 engine::Task<> zoomOut(std::shared_ptr<engine::Prop> star, std::shared_ptr<engine::Layer> layer,
-                       DisplayToken::Watch watch) {
+                       engine::CancelToken token) {
     if (star) star->setPriority(100000);
     co_await screenUtil::fadeScreen(layer, 1);
     const auto location = currentLocation();
     if (star && location &&
         !co_await zoomProp(star, {0, 0}, 2,
                            {location->width / propBaseWidth / 2, location->height / propBaseWidth / 2},
-                           1.5, watch)) {
+                           1.5, token)) {
         co_return;
     }
-    if (!watch.shown()) co_return;
+    if (token.cancelled()) co_return;
     frontController::dispatch(frontController::STAR_MAP_SCREEN);
 }
 
 // The planet grows to four times its size at the planet screen's spot.
 engine::Task<> zoomIn(std::string planetId, std::shared_ptr<engine::Prop> planet,
-                      std::shared_ptr<engine::Layer> layer, DisplayToken::Watch watch) {
+                      std::shared_ptr<engine::Layer> layer, engine::CancelToken token) {
     gameState.currentPlanet = planetId;
     planet->setPriority(100000);
     co_await screenUtil::fadeScreen(layer, 1);
@@ -52,7 +52,7 @@ engine::Task<> zoomIn(std::string planetId, std::shared_ptr<engine::Prop> planet
     const auto& record = found->second;
     if (!co_await zoomProp(planet, {-SCREEN_UNITS_X / 2.0 + 200, SCREEN_UNITS_Y / 2.0 - 250}, 1.5,
                            {record.width / propBaseWidth * 4, record.height / propBaseWidth * 4},
-                           2, watch)) {
+                           2, token)) {
         co_return;
     }
     frontController::dispatch(frontController::PLANET_SCREEN);
@@ -109,18 +109,21 @@ void SolarSystemScreen::display() {
 }
 
 void SolarSystemScreen::destroy() {
-    token_.end();
+    token_.cancel();
     Screen::destroy();
 }
 
 void SolarSystemScreen::startZoomOut() {
-    engine::spawn(zoomOut(prop<engine::Prop>("star"), layers.at("screenLayer"), token_.watch()),
+    const auto layer = findLayer("screenLayer");
+    if (!layer) return;
+    engine::spawn(zoomOut(prop<engine::Prop>("star"), layer, token_.token()),
                   "solarSystemZoomOut");
 }
 
 void SolarSystemScreen::startZoomIn(const std::string& planetId) {
     const auto planet = prop<engine::Prop>(planetId);
-    if (!planet) return;
-    engine::spawn(zoomIn(planetId, planet, layers.at("screenLayer"), token_.watch()),
+    const auto layer = findLayer("screenLayer");
+    if (!planet || !layer) return;
+    engine::spawn(zoomIn(planetId, planet, layer, token_.token()),
                   "solarSystemZoomIn");
 }

@@ -29,7 +29,7 @@ protected:
     void onListClick(const std::string& list, const std::string& name) override;
 
 private:
-    DisplayToken token_;
+    engine::CancelSource token_;
 };
 
 namespace solarSystemScreen {

@@ -65,7 +65,7 @@ struct Trip {
     std::shared_ptr<engine::Layer> starsLayer;
     double mapWidth = 0;
     double mapHeight = 0;
-    DisplayToken::Watch watch;
+    engine::CancelToken token;
 };
 
 // The trip stops where the ship stands; a later display of the map resumes it from there.
@@ -117,7 +117,7 @@ engine::Task<bool> arrive(const Trip& trip) {
         trip.star, {fit.x - SCREEN_UNITS_X, fit.y}, ARRIVAL_MOVE_SECONDS,
         {location->width / model::starMapLocations::propBaseWidth * ARRIVAL_SCALE_FACTOR,
          location->height / model::starMapLocations::propBaseWidth * ARRIVAL_SCALE_FACTOR},
-        ARRIVAL_SCALE_SECONDS, trip.watch);
+        ARRIVAL_SCALE_SECONDS, trip.token);
 }
 
 engine::Task<> fly(Trip trip) {
@@ -131,7 +131,7 @@ engine::Task<> fly(Trip trip) {
     while (true) {
         co_await engine::nextFrame();
         const engine::Vec2 at = trip.ship->loc();
-        if (!trip.watch.shown()) {
+        if (trip.token.cancelled()) {
             // The map was left under way.
             pause(trip, *move);
             co_return;
@@ -187,7 +187,7 @@ void StarMapScreen::moveShip() {
     trip.starsLayer = layers.at("starsLayer");
     trip.mapWidth = width;
     trip.mapHeight = height;
-    trip.watch = displayToken().watch();
+    trip.token = displayToken().token();
 
     gameState.traveling = true;
     gameState.travelingRot = trip.leg.heading;

@@ -93,8 +93,9 @@ void StarMapScreen::pointerCallback(double x, double y) {
     }
 
     if (screenUtil::ButtonList* banner = buttonList("buttonList")) {
-        const engine::Vec2 world = layers.at("bannerLayer")->windowToWorld(pointer0X, pointer0Y);
-        banner->pointer(world.x, world.y);
+        const std::optional<engine::Vec2> world = worldPoint("bannerLayer", pointer0X, pointer0Y);
+        if (!world) return;
+        banner->pointer(world->x, world->y);
     }
 }
 
@@ -102,8 +103,9 @@ void StarMapScreen::clickCallback(bool down) {
     if (gameState.traveling) return;
 
     if (screenUtil::ButtonList* banner = buttonList("buttonList")) {
-        const engine::Vec2 world = layers.at("bannerLayer")->windowToWorld(pointer0X, pointer0Y);
-        if (banner->click(world.x, world.y, down) == "options") {
+        const std::optional<engine::Vec2> world = worldPoint("bannerLayer", pointer0X, pointer0Y);
+        if (!world) return;
+        if (banner->click(world->x, world->y, down) == "options") {
             frontController::dispatch(frontController::OPTIONS_SCREEN);
             return;
         }
@@ -131,8 +133,9 @@ void StarMapScreen::clickCallback(bool down) {
     }
 
     if (screenUtil::ClickablePropList* stars = clickablePropList("clickablePropList")) {
-        const engine::Vec2 world = layers.at("mapLayer")->windowToWorld(pointer0X, pointer0Y);
-        if (const auto id = stars->click(world.x, world.y, down)) {
+        const std::optional<engine::Vec2> world = worldPoint("mapLayer", pointer0X, pointer0Y);
+        if (!world) return;
+        if (const auto id = stars->click(world->x, world->y, down)) {
             gameState.destination = *id;
             moveShip();
         }

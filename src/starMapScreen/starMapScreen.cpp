@@ -152,7 +152,7 @@ void StarMapScreen::display() {
 }
 
 void StarMapScreen::destroy() {
-    token_.end();
+    token_.cancel();
     if (starsFitter) starsFitter->stop();
     if (starMapFitter) starMapFitter->stop();
     Screen::destroy();

@@ -87,13 +87,13 @@ struct StarMapScreen : Screen {
     void moveShip();
 
     // The build of the current display; ended by destroy.
-    const DisplayToken& displayToken() const { return token_; }
+    const engine::CancelSource& displayToken() const { return token_; }
 
 private:
     // The first two active touches: whether each exists, and refresh their current positions.
     void readTouches();
 
-    DisplayToken token_;
+    engine::CancelSource token_;
 };
 
 namespace starMapScreen {

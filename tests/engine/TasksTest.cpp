@@ -203,6 +203,28 @@ TEST_F(TaskFailures, ChildExceptionReachesTheParent) {
     EXPECT_EQ(engine::taskCount(), 0u);
 }
 
+Task<int> fortyTwo() { co_return 42; }
+
+// Awaits a task after it was moved away: the awaiting task gets a clear error, not a crash.
+Task<> awaitsAMovedFromTask(std::string* caught) {
+    Task<int> first = fortyTwo();
+    Task<int> second = std::move(first);
+    try {
+        co_await std::move(first);
+    } catch (const std::logic_error& error) {
+        *caught = error.what();
+    }
+    *caught += " / " + std::to_string(co_await std::move(second));
+}
+
+TEST_F(TaskFailures, AwaitingAnEmptyTaskIsAnErrorInTheAwaitingTask) {
+    std::string caught;
+    spawn(awaitsAMovedFromTask(&caught), "parent");
+    stepFrame();
+    EXPECT_EQ(caught, "co_await of an empty task / 42");
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
 // Counts the frames of tasks that are still alive.
 struct AliveMark {
     int* count;

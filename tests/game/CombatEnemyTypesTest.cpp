@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(EnemyTypes, AreBuiltWithTheirNumbers) {
+TEST_F(EnemyTypes, TheCatalogueHoldsEachTypesNumbers) {
     struct Case {
         std::string_view id;
         double hull, shields, reduction, regen, defense, attack, rotate;
@@ -60,32 +60,56 @@ TEST_F(EnemyTypes, AreBuiltWithTheirNumbers) {
         {ships::ANT_HIVE, 1000, 500, 300, 500, 20, 60, 0.03, 100, 50, 100, 50, 2000, 3000, true},
     };
     for (const Case& c : cases) {
+        const ships::ShipTypeRow* row = ships::shipTypeRow(c.id);
+        ASSERT_TRUE(row && row->stats) << c.id;
+        const ships::EnemyStats& stats = *row->stats;
+        const ships::EnemyStats expected{
+            .startingRadiusMin = c.ringMin, .startingRadiusMax = c.ringMax,
+            .forwardSpeed = c.forward, .forwardSpeedSpread = int(c.forwardSpread),
+            .strafeSpeed = c.strafe, .strafeSpeedSpread = int(c.strafeSpread),
+            .rotateSpeed = c.rotate, .hitPoints = c.hull, .shieldPoints = c.shields,
+            .shieldDamageReduction = c.reduction, .shieldRegen = c.regen, .defense = c.defense,
+            .attackModifier = c.attack};
+        EXPECT_TRUE(stats == expected) << c.id;
         const auto ship = ships::getShip(c.id);
-        EXPECT_EQ(ship->functionName, c.id);
-        EXPECT_EQ(ship->totalHitPoints, c.hull) << c.id;
-        EXPECT_EQ(ship->currentHitPoints, c.hull) << c.id;
-        EXPECT_EQ(ship->totalShieldPoints, c.shields) << c.id;
-        EXPECT_EQ(ship->currentShieldPoints, c.shields) << c.id;
-        EXPECT_EQ(ship->shieldDamageReduction, c.reduction) << c.id;
-        EXPECT_EQ(ship->shieldRegen, c.regen) << c.id;
-        EXPECT_EQ(ship->defense, c.defense) << c.id;
-        EXPECT_EQ(ship->attackModifier, c.attack) << c.id;
-        EXPECT_EQ(ship->rotateSpeed, c.rotate) << c.id;
-        EXPECT_LE(std::abs(ship->forwardSpeed - c.forward), c.forwardSpread) << c.id;
-        EXPECT_LE(std::abs(ship->strafeSpeed - c.strafe), c.strafeSpread) << c.id;
-        EXPECT_EQ(ship->forwardSpeed, std::round(ship->forwardSpeed)) << c.id;
-        EXPECT_EQ(ship->startingRadiusMin, c.ringMin) << c.id;
-        EXPECT_EQ(ship->startingRadiusMax, c.ringMax) << c.id;
-        EXPECT_EQ(ship->width, ships::shipFamily(c.id)->width) << c.id;
-        EXPECT_EQ(ship->height, ships::shipFamily(c.id)->height) << c.id;
-        EXPECT_TRUE(ship->prop && ship->shockwaveProp && ship->explodeProp) << c.id;
-        EXPECT_FALSE(ship->shieldHitProp->isVisible()) << c.id;
-        EXPECT_TRUE(ship->ai && ship->attack) << c.id;
         EXPECT_EQ(ship->hasChildren, c.parent) << c.id;
         EXPECT_EQ(ship->isTargettable, !c.parent) << c.id;
         EXPECT_EQ(ship->hasExhaust, !c.parent) << c.id;
         EXPECT_TRUE(ship->hasIcon) << c.id;
         EXPECT_FALSE(ship->isChild) << c.id;
+    }
+}
+
+// Whatever the row, a ship built from it carries its numbers, its family's size and its props.
+TEST_F(EnemyTypes, EveryRowBuildsShipsWithItsNumbers) {
+    for (const ships::ShipTypeRow& row : ships::shipCatalogue()) {
+        if (!row.stats) continue;
+        const ships::EnemyStats& stats = *row.stats;
+        for (const std::string_view id : row.ids) {
+            const auto built = ships::getShip(id);
+            const ships::Ship& ship = *built;
+            EXPECT_EQ(ship.functionName, id);
+            EXPECT_EQ(ship.totalHitPoints, stats.hitPoints) << id;
+            EXPECT_EQ(ship.currentHitPoints, stats.hitPoints) << id;
+            EXPECT_EQ(ship.totalShieldPoints, stats.shieldPoints) << id;
+            EXPECT_EQ(ship.shieldDamageReduction, stats.shieldDamageReduction) << id;
+            EXPECT_EQ(ship.shieldRegen, stats.shieldRegen) << id;
+            EXPECT_EQ(ship.defense, stats.defense) << id;
+            EXPECT_EQ(ship.attackModifier, stats.attackModifier) << id;
+            EXPECT_EQ(ship.rotateSpeed, stats.rotateSpeed) << id;
+            EXPECT_LE(std::abs(ship.forwardSpeed - stats.forwardSpeed), stats.forwardSpeedSpread)
+                << id;
+            EXPECT_LE(std::abs(ship.strafeSpeed - stats.strafeSpeed), stats.strafeSpeedSpread)
+                << id;
+            EXPECT_EQ(ship.forwardSpeed, std::round(ship.forwardSpeed)) << id;
+            EXPECT_EQ(ship.startingRadiusMin, stats.startingRadiusMin) << id;
+            EXPECT_EQ(ship.startingRadiusMax, stats.startingRadiusMax) << id;
+            EXPECT_EQ(ship.width, row.family.width) << id;
+            EXPECT_EQ(ship.height, row.family.height) << id;
+            EXPECT_TRUE(ship.prop && ship.shockwaveProp && ship.explodeProp) << id;
+            EXPECT_FALSE(ship.shieldHitProp->isVisible()) << id;
+            EXPECT_TRUE(ship.ai && ship.attack) << id;
+        }
     }
 }
 

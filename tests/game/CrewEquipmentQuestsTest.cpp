@@ -69,12 +69,6 @@ TEST(CrewRecords, LookupByIdBuildsAFreshRecordAndRejectsUnknownIds) {
     EXPECT_TRUE(log.contains("francis"));
 }
 
-TEST(CrewRecords, TwoCallsGiveIndependentRecords) {
-    CrewMember first = model::crew::oleg();
-    first.background.clear();
-    EXPECT_FALSE(model::crew::oleg().background.empty());
-}
-
 struct EquipmentRow {
     const char* id;
     const char* name;

@@ -14,11 +14,7 @@ namespace {
 using namespace model::dialog;
 using Names = std::vector<std::string>;
 
-Names listedNames(const Dialog& dialog) {
-    Names names;
-    for (const auto& option : dialog.getOptions()) names.push_back(option.name);
-    return names;
-}
+const auto listedNames = [](const Dialog& dialog) { return testing_support::listed(dialog); };
 
 // A dialog with every shape the rule knows: a gated root, a flag-conditioned root, a chain with
 // two siblings, a follow-up whose only follow-up is never allowed, and a terminal root.

@@ -21,6 +21,9 @@
 
 namespace {
 
+using testing_support::choose;
+using testing_support::listed;
+
 using testing_support::walkDialog;
 using Names = std::vector<std::string>;
 using model::dialog::Portrait;
@@ -45,29 +48,12 @@ protected:
         model::dialog::registerCursaDialogs();
         model::encounter::triggeredEncounters.clear();
         for (const char* launcher : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
-            model::encounter::triggeredEncounters.add(launcher, [] {});
+            model::encounter::triggeredEncounters.replace(launcher, [] {});
         testing_support::seedNewGame();
     }
     void TearDown() override {
         model::dialog::dialogs = dialogsBefore_;
         model::encounter::triggeredEncounters = encountersBefore_;
-    }
-
-    // The names listed now.
-    static Names listed(const model::dialog::Dialog& dialog) {
-        Names names;
-        for (const auto& option : dialog.getOptions()) names.push_back(option.name);
-        return names;
-    }
-    // Chooses each option as the dialog screen does: the choice, then its action.
-    static void choose(model::dialog::Dialog& dialog, const Names& options) {
-        for (const std::string& name : options) {
-            const Names now = listed(dialog);
-            ASSERT_NE(std::find(now.begin(), now.end(), name), now.end())
-                << dialog.functionName << " does not list " << name;
-            const auto chosen = dialog.selectOption(name);
-            if (chosen->actionFunction) chosen->actionFunction();
-        }
     }
 
 private:
@@ -243,7 +229,7 @@ TEST_F(HomeAndCursaDialogs, OptionsWriteTheirFlagsAndRevealsTheMomentTheyAreChos
     // The tutorial options start their launchers.
     Names launched;
     for (const char* id : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
-        model::encounter::triggeredEncounters.add(id, [&launched, id] { launched.push_back(id); });
+        model::encounter::triggeredEncounters.replace(id, [&launched, id] { launched.push_back(id); });
     for (const char* talk : {"olegDefault", "charlieDefault"}) {
         auto dialog = model::dialog::build(talk);
         choose(*dialog, {"tutorial"});

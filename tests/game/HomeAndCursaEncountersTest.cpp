@@ -35,6 +35,7 @@
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/registries.h"
 #include "screens.h"
+#include "support/gameReset.h"
 #include "support/newGame.h"
 
 namespace {
@@ -144,21 +145,15 @@ struct Case {
     std::function<bool()> atBattle = {};     // holds when the battle begins
 };
 
-class HomeAndCursaEncounters : public enginetest::RuntimeTest {
+class HomeAndCursaEncounters : public testing_support::StoryFixture {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        engine::useSilentAudio();
-        engine::clearRecordedAudio();
-        screens::createEntries();
+        StoryFixture::SetUp();
         auto dialogScreen = std::make_shared<PlayingDialogScreen>();
         player_ = dialogScreen.get();
         screens::install(dialogScreen);
         for (const char* name : {"planetScreen", "crewDetailsScreen", "creditsScreen"})
             screens::install(std::make_shared<NotingScreen>(name));
-        frontController::load();
-
-        model::clearRegistries();
         model::dialog::registerCrewDialogs();
         model::dialog::registerArtemisDialogs();
         model::dialog::registerCursaDialogs();
@@ -173,7 +168,7 @@ protected:
         registerCursaEncounters();
         for (const char* id : {"clarenceRepairsShip", "scanArtemis", "artemisDeserted", "shipTrail",
                                "combatTutorial", "howToNavigate"}) {
-            model::cutScenes::cutScenes.add(id, [id = std::string(id)] {
+            model::cutScenes::cutScenes.replace(id, [id = std::string(id)] {
                 note("cutScene:" + id + " over " + frontController::currentScreen);
                 model::cutScenes::complete = true;
             });
@@ -187,14 +182,6 @@ protected:
         audioSeen = 0;
     }
 
-    void TearDown() override {
-        model::encounter::setBattleRunForTests({});
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-        model::cutScenes::cutScenes = cutScenesBefore_;
-        screens::createEntries();
-        RuntimeTest::TearDown();
-    }
 
     engine::Task<bool> fight(std::vector<std::string_view> ships) {
         std::string fleet;
@@ -254,10 +241,6 @@ private:
     bool battleWon_ = true;
     std::function<bool()> atBattle_;
     bool heldAtBattle_ = true;
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
-    model::Registry<model::cutScenes::CutScene> cutScenesBefore_ = model::cutScenes::cutScenes;
 };
 
 const std::string LLAXON_DESTROYER = "battle:" + std::string(ships::LLAXON_DESTROYER);

@@ -37,24 +37,8 @@ private:
     model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
 };
 
-// The names that a dialog lists now.
-Names listed(const model::dialog::Dialog& dialog) {
-    Names names;
-    for (const auto& option : dialog.getOptions()) names.push_back(option.name);
-    return names;
-}
-
-// Chooses each option in turn as the dialog screen does, running its action; fails the test
-// when one of them is not listed at its turn.
-void choose(model::dialog::Dialog& dialog, const Names& choices) {
-    for (const std::string& choice : choices) {
-        const Names now = listed(dialog);
-        ASSERT_NE(std::find(now.begin(), now.end(), choice), now.end())
-            << choice << " is not listed; listed: " << testing::PrintToString(now);
-        const auto chosen = dialog.selectOption(choice);
-        if (chosen->actionFunction) chosen->actionFunction();
-    }
-}
+using testing_support::choose;
+using testing_support::listed;
 
 TEST_F(JarvisAndMalvarDialogs, EveryDialogIsRegisteredWithItsTerminalOptions) {
     EXPECT_EQ(model::dialog::dialogs.size(), DIALOGS.size());

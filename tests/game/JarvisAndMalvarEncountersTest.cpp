@@ -11,6 +11,7 @@
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/FrameSteps.h"
+#include "support/gameReset.h"
 #include "engine/Log.h"
 #include "frontController.h"
 #include "gameState.h"
@@ -35,29 +36,16 @@ struct Visit {
     Names revealed;
 };
 
-class JarvisAndMalvarEncounters : public enginetest::RuntimeTest {
+class JarvisAndMalvarEncounters : public testing_support::StoryFixture {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        engine::useSilentAudio();
-        screens::createEntries();  // unbuilt screens: dialogs end at once, dispatches only log
-        frontController::load();
+        StoryFixture::SetUp();
         registerContent();
-        newGameState();
         gameState.visibleStarMapLocations = util::getArrayList<std::string>();
         gameState.visibleStarMapLocations->add("artemis");
         model::encounter::setBattleRunForTests([this](Fleet fleet) -> engine::Task<bool> {
             return fight(std::move(fleet));
         });
-    }
-    void TearDown() override {
-        model::encounter::setBattleRunForTests({});
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-        model::cutScenes::cutScenes = cutScenesBefore_;
-        model::cutScenes::complete = false;
-        RuntimeTest::TearDown();
     }
 
     void registerContent() {
@@ -67,7 +55,7 @@ protected:
         // Each cut scene notes itself, then plays as registered.
         for (const std::string& id : storycontent::JARVIS_AND_MALVAR_CUT_SCENES) {
             const cutScenes::CutScene play = *cutScenes::cutScenes.find(id);
-            cutScenes::cutScenes.add(id, [this, id, play] {
+            cutScenes::cutScenes.replace(id, [this, id, play] {
                 note("cutScene " + id);
                 play();
             });
@@ -126,10 +114,6 @@ private:
     engine::LogCapture* log_ = nullptr;
     std::size_t logSeen_ = 0;
     std::size_t audioSeen_ = 0;
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
-    model::Registry<model::cutScenes::CutScene> cutScenesBefore_ = model::cutScenes::cutScenes;
 };
 
 struct Branch {

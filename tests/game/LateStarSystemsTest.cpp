@@ -16,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/FrameSteps.h"
+#include "support/gameReset.h"
 #include "engine/Log.h"
 #include "frontController.h"
 #include "gameState.h"
@@ -99,11 +100,7 @@ std::vector<model::cutScenes::CutSceneDefinition> allCutScenes() {
     return all;
 }
 
-Names listed(const model::dialog::Dialog& dialog) {
-    Names names;
-    for (const auto& option : dialog.getOptions()) names.push_back(option.name);
-    return names;
-}
+using testing_support::listed;
 
 // Plays `path` through a fresh dialog as the dialog screen does: each choice must be listed, and
 // its action runs after the choice. False (with a test failure) when a choice is not on offer.
@@ -148,14 +145,10 @@ void everyListing(const std::string& id,
     }
 }
 
-class LateStarSystemsTest : public enginetest::RuntimeTest {
+class LateStarSystemsTest : public testing_support::StoryFixture {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-        engine::useSilentAudio();
-        screens::createEntries();  // unbuilt screens: dialogs and cut scenes end at once
-        frontController::load();
+        StoryFixture::SetUp();
         model::dialog::registerAlyaDialogs();
         model::dialog::registerHeronDialogs();
         model::dialog::registerAntaresDialogs();
@@ -168,23 +161,8 @@ protected:
         model::encounter::registerHeronEncounters();
         model::encounter::registerAntaresEncounters();
         model::encounter::registerHydraEncounters();
-        newGameState();
         gameState.shipTotalEnergy = 5;  // the repairs that reveal Alya and Hydra
     }
-    void TearDown() override {
-        model::encounter::setBattleRunForTests({});
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-        model::cutScenes::cutScenes = cutScenesBefore_;
-        model::cutScenes::complete = false;
-        RuntimeTest::TearDown();
-    }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
-    model::Registry<model::cutScenes::CutScene> cutScenesBefore_ = model::cutScenes::cutScenes;
 };
 
 TEST_F(LateStarSystemsTest, EverythingIsRegistered) {
@@ -369,7 +347,7 @@ TEST_F(LateStarSystemsTest, PortraitsFollowWhoeverSpeaks) {
     for (const Case& c : cases) {
         gameState.francisDead = c.francisDead;
         auto dialog = model::dialog::build(c.dialog);
-        for (const std::string& choice : c.choices) ASSERT_TRUE(dialog->selectOption(choice)) << choice;
+        testing_support::choose(*dialog, c.choices);
         EXPECT_EQ(dialog->getPortrait(), c.portrait)
             << c.dialog << " after " << c.choices.size() << " choices";
     }
@@ -441,7 +419,7 @@ protected:
             [this](Fleet fleet) -> engine::Task<bool> { return fight(std::move(fleet)); });
         for (const std::string& id : CUT_SCENES) {
             const model::cutScenes::CutScene original = *model::cutScenes::cutScenes.find(id);
-            model::cutScenes::cutScenes.add(id, [this, id, original] {
+            model::cutScenes::cutScenes.replace(id, [this, id, original] {
                 run_.cutScenes.push_back(id);
                 run_.atCutScene.push_back(gameState);
                 original();

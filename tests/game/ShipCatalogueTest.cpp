@@ -1,9 +1,10 @@
 // The ship and weapon catalogue: sizes that keep their frames' aspect, the larger side of every
-// family, and the player's ship built from the loadout.
+// family, the player's ship built from the loadout, and every enemy weapon and turret kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "battle/ship.h"
 #include "battle/ships.h"
@@ -184,6 +185,91 @@ TEST_F(PlayerShip, DestructionAddsNothing) {
     EXPECT_TRUE(ship.prop->isVisible());
     EXPECT_EQ(ship.shockwaveProp, nullptr);
     EXPECT_EQ(ship.explodeProp, nullptr);
+}
+
+// Every enemy weapon as the battles fix it; every catalogue row with a weapon is listed.
+TEST(ShipCatalogue, EveryEnemyWeaponRowHoldsItsNumbers) {
+    struct Case {
+        std::string_view ship;
+        ships::Weapon weapon;
+    };
+    using namespace ships;
+    const Case cases[] = {
+        {LLAXON_FIGHTER, {LLAXON_FIGHTER, 0.2, 100, 130, 1000, 340, 20, 2000, "llaxonFighter"}},
+        {LLAXON_DESTROYER_TURRET_R,
+         {PIRATE_DESTROYER, 1, 70, 90, 4000, 350, 10, 1000, "llaxonFighter"}},
+        {PIRATE_FIGHTER, {PIRATE_FIGHTER, 0.4, 30, 80, 1000, 300, 60, 1000, "cannon"}},
+        {PIRATE_MISSLE_FIGHTER, {PIRATE_MISSLE_FIGHTER, 3, 50, 100, 3000, 350, 10, 500, "missle"}},
+        {PIRATE_DESTROYER_TURRET_TR,
+         {PIRATE_DESTROYER, 0.5, 10, 20, 4000, 340, 20, 2000, "llaxonFighter"}},
+        {TAKATAKA_FIGHTER, {TAKATAKA_FIGHTER, 0.5, 50, 100, 1000, 300, 60, 1000, "llaxonFighter"}},
+        {TAKATAKA_LARGE_FIGHTER,
+         {TAKATAKA_LARGE_FIGHTER, 10, 80, 100, 10000, 350, 10, 500, "plasma"}},
+        {ANT_HIVE_TURRET_1, {ANT_VENOM, 1.5, 5, 10, 4000, 0, 359, 2000, "llaxonFighter"}},
+        {HUMAN_DESTROYER_FRONT_TURRET,
+         {HUMAN_DESTROYER_FRONT, 3, 200, 300, 10000, 350, 10, 400, "plasma"}},
+        {HUMAN_DESTROYER_REAR_TURRET_L,
+         {HUMAN_DESTROYER_REAR, 3, 100, 200, 10000, 350, 10, 600, "plasma"}},
+        {HUMAN_DESTROYER_GUN_TURRET_TL,
+         {PIRATE_DESTROYER, 2, 10, 20, 10000, 350, 10, 2000, "llaxonFighter"}},
+    };
+    std::size_t armed = 0;
+    for (const ShipTypeRow& row : shipCatalogue()) armed += row.weapon ? 1 : 0;
+    EXPECT_EQ(armed, std::size(cases)) << "a row with a weapon is not listed here";
+    for (const Case& c : cases) {
+        const ShipTypeRow* row = shipTypeRow(c.ship);
+        ASSERT_TRUE(row && row->weapon) << c.ship;
+        const Weapon& weapon = *row->weapon;
+        EXPECT_EQ(weapon.id, c.weapon.id) << c.ship;
+        EXPECT_EQ(weapon.rateOfFire, c.weapon.rateOfFire) << c.ship;
+        EXPECT_EQ(weapon.damagePerSecondMin, c.weapon.damagePerSecondMin) << c.ship;
+        EXPECT_EQ(weapon.damagePerSecondMax, c.weapon.damagePerSecondMax) << c.ship;
+        EXPECT_EQ(weapon.range, c.weapon.range) << c.ship;
+        EXPECT_EQ(weapon.arcStart, c.weapon.arcStart) << c.ship;
+        EXPECT_EQ(weapon.arcEnd, c.weapon.arcEnd) << c.ship;
+        EXPECT_EQ(weapon.shotSpeed, c.weapon.shotSpeed) << c.ship;
+        EXPECT_EQ(weapon.attackSound, c.weapon.attackSound) << c.ship;
+    }
+}
+
+// Every turret kind's numbers as the battles fix them, and the same row for every id of a kind.
+TEST(ShipCatalogue, EveryTurretKindHoldsItsNumbers) {
+    struct Case {
+        std::vector<std::string_view> ids;
+        double rotate, hull, shields, reduction, regen, defense, attack;
+    };
+    using namespace ships;
+    const Case cases[] = {
+        {{LLAXON_DESTROYER_TURRET_R, LLAXON_DESTROYER_TURRET_L}, 0.4, 300, 200, 200, 200, 40, 40},
+        {{PIRATE_DESTROYER_TURRET_TR, PIRATE_DESTROYER_TURRET_TL, PIRATE_DESTROYER_TURRET_MR,
+          PIRATE_DESTROYER_TURRET_ML, PIRATE_DESTROYER_TURRET_BR, PIRATE_DESTROYER_TURRET_BL},
+         0.4, 100, 100, 100, 100, 20, 60},
+        {{ANT_HIVE_TURRETS.begin(), ANT_HIVE_TURRETS.end()}, 0.4, 100, 10, 0, 0, 20, 60},
+        {{HUMAN_DESTROYER_FRONT_TURRET}, 0.3, 1000, 500, 300, 500, 40, 100},
+        {{HUMAN_DESTROYER_REAR_TURRET_L, HUMAN_DESTROYER_REAR_TURRET_R}, 0.3, 600, 300, 200, 300,
+         40, 100},
+        {{HUMAN_DESTROYER_GUN_TURRET_TL, HUMAN_DESTROYER_GUN_TURRET_TR,
+          HUMAN_DESTROYER_GUN_TURRET_ML, HUMAN_DESTROYER_GUN_TURRET_MR,
+          HUMAN_DESTROYER_GUN_TURRET_BL, HUMAN_DESTROYER_GUN_TURRET_BR},
+         1, 400, 200, 100, 200, 40, 80},
+    };
+    for (const Case& c : cases) {
+        const ShipTypeRow* row = shipTypeRow(c.ids.front());
+        ASSERT_TRUE(row && row->stats) << c.ids.front();
+        EXPECT_EQ(row->ids, c.ids);
+        const EnemyStats& stats = *row->stats;
+        EXPECT_EQ(stats.rotateSpeed, c.rotate) << c.ids.front();
+        EXPECT_EQ(stats.hitPoints, c.hull) << c.ids.front();
+        EXPECT_EQ(stats.shieldPoints, c.shields) << c.ids.front();
+        EXPECT_EQ(stats.shieldDamageReduction, c.reduction) << c.ids.front();
+        EXPECT_EQ(stats.shieldRegen, c.regen) << c.ids.front();
+        EXPECT_EQ(stats.defense, c.defense) << c.ids.front();
+        EXPECT_EQ(stats.attackModifier, c.attack) << c.ids.front();
+        // A turret never moves by itself.
+        EXPECT_EQ(stats.forwardSpeed, 0) << c.ids.front();
+        EXPECT_EQ(stats.strafeSpeed, 0) << c.ids.front();
+        EXPECT_EQ(stats.forwardSpeedSpread + stats.strafeSpeedSpread, 0) << c.ids.front();
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 // Test-only ship types: a 100 x 200 hull with a body prop, a parent with two turrets.
 void registerTestTypes() {
-    ships::registerShipType("testHull", [](ships::Ship& ship) {
+    ships::shipTypes.replace("testHull", [](ships::Ship& ship) {
         ship.functionName = "testHull";
         ship.width = 100;
         ship.height = 200;
@@ -33,13 +33,13 @@ void registerTestTypes() {
         ship.totalHitPoints = ship.currentHitPoints = 300;
         ship.totalShieldPoints = ship.currentShieldPoints = 100;
     });
-    ships::registerShipType("testTurret", [](ships::Ship& ship) {
+    ships::shipTypes.replace("testTurret", [](ships::Ship& ship) {
         ship.functionName = "testTurret";
         ship.isChild = true;
         ship.hasIcon = false;
         ship.hasExhaust = false;
     });
-    ships::registerShipType("testDestroyer", [](ships::Ship& ship) {
+    ships::shipTypes.replace("testDestroyer", [](ships::Ship& ship) {
         ship.functionName = "testDestroyer";
         ship.isTargettable = false;
         ship.hasChildren = true;

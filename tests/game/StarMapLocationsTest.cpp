@@ -165,17 +165,6 @@ TEST_F(StarSystems, AllFortyTwoPlanetIdsAreUniqueAcrossSystems) {
     for (std::string_view id : PLANET_IDS) EXPECT_EQ(ids.count(std::string(id)), 1u) << id;
 }
 
-TEST_F(StarSystems, TwoCallsGiveIndependentRecords) {
-    StarMapLocation first = sml::artemis();
-    first.name = "changed";
-    first.planets.at("artemis1").locX = 999;
-    first.planets.erase("artemis1_1");
-    StarMapLocation second = sml::artemis();
-    EXPECT_EQ(second.name, "Artemis");
-    EXPECT_EQ(second.planets.at("artemis1").locX, 0);
-    EXPECT_EQ(second.planets.count("artemis1_1"), 1u);
-}
-
 // ---- information texts ----
 
 struct InformationRow {

@@ -113,7 +113,7 @@ TEST_F(StartOfTheGameDialogs, PortraitsFollowWhoeverSpeaks) {
     };
     for (const Case& c : cases) {
         auto dialog = model::dialog::build(c.dialog);
-        for (const std::string& choice : c.choices) ASSERT_TRUE(dialog->selectOption(choice)) << choice;
+        testing_support::choose(*dialog, c.choices);
         EXPECT_EQ(dialog->getPortrait(), c.portrait) << c.dialog << " after " << c.choices.size();
     }
 }

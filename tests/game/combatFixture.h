@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         screens::createEntries();
         textureUtil::loadTextures(textureUtil::COMBAT);
+        ships::shipTypes.clear();  // the ships register afresh for each test
         ships::load();
         newGameState();
         engine::random().seed(20261225);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "gameState.h"
 #include "model/dialog.h"
 
@@ -123,6 +125,23 @@ std::string DialogWalk::describe() const {
     for (const std::string& name : unreachableTerminals) out << "\n  terminal never reached: " << name;
     for (const std::string& name : neverListed) out << "\n  option never listed: " << name;
     return out.str();
+}
+
+std::vector<std::string> listed(const model::dialog::Dialog& dialog) {
+    std::vector<std::string> names;
+    for (const auto& option : dialog.getOptions()) names.push_back(option.name);
+    return names;
+}
+
+void choose(model::dialog::Dialog& dialog, const std::vector<std::string>& choices) {
+    for (const std::string& choice : choices) {
+        const std::vector<std::string> now = listed(dialog);
+        ASSERT_NE(std::find(now.begin(), now.end(), choice), now.end())
+            << dialog.functionName << " does not list " << choice
+            << "; listed: " << testing::PrintToString(now);
+        const auto chosen = dialog.selectOption(choice);
+        if (chosen->actionFunction) chosen->actionFunction();
+    }
 }
 
 }  // namespace testing_support

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace model::dialog {
+class Dialog;
+}
+
 namespace testing_support {
 
 struct WalkOptions {
@@ -49,5 +53,12 @@ struct DialogWalk {
 };
 
 DialogWalk walkDialog(std::string_view dialogId, const WalkOptions& options = {});
+
+// The names a dialog lists now, in order.
+std::vector<std::string> listed(const model::dialog::Dialog& dialog);
+
+// Chooses each option in turn as the dialog screen does, running its action after the choice;
+// fails the test when one of them is not listed at its turn.
+void choose(model::dialog::Dialog& dialog, const std::vector<std::string>& choices);
 
 }  // namespace testing_support

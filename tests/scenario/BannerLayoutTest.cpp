@@ -54,7 +54,7 @@ void registerTestScreens() {
     screens::install(screen);
     screens::install(std::make_shared<StripScreen>());
     // The game's own start would show the start screen over the screen under test.
-    model::encounter::triggeredEncounters.add("startGame", [] {});
+    model::encounter::triggeredEncounters.replace("startGame", [] {});
 }
 
 class BannerLayout : public ::testing::Test {

@@ -21,7 +21,7 @@ int introductionsStarted = 0;
 
 // A stand-in introduction that only counts its starts.
 void registerCountingIntroduction() {
-    model::encounter::triggeredEncounters.add("introduction", [] { ++introductionsStarted; });
+    model::encounter::triggeredEncounters.replace("introduction", [] { ++introductionsStarted; });
 }
 
 using Boxes = CreateCharacterScreen;  // the two groups of check boxes

@@ -104,7 +104,7 @@ TEST_F(CrewScreens, TitlesComeFromTheNameFields) {
 struct SlowTalk {
     std::shared_ptr<int> calls = std::make_shared<int>(0);
     void registerAs(const std::string& id) {
-        model::encounter::triggeredEncounters.add(id, [calls = calls] {
+        model::encounter::triggeredEncounters.replace(id, [calls = calls] {
             ++*calls;
             engine::spawn(
                 [] () -> engine::Task<> {

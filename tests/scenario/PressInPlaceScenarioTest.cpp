@@ -93,7 +93,7 @@ protected:
             .options = {{.name = "ask", .question = "Any news?", .response = "None."},
                         {.name = "leave", .question = "Goodbye.", .response = "Fly safe."}}});
         auto hails = hails_;
-        model::encounter::triggeredEncounters.add("hailArtemis1_1", [hails] {
+        model::encounter::triggeredEncounters.replace("hailArtemis1_1", [hails] {
             ++*hails;
             engine::spawn([]() -> engine::Task<> {
                 co_await model::encounter::runDialog("testHail");

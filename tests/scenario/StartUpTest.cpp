@@ -1,12 +1,17 @@
 // The start-up sequence, booted headless: its log lines, the metrics from the window, the flags,
 // and the hand-over between the splash and start-game encounters.
+#include <typeinfo>
+
 #include <gtest/gtest.h>
 
 #include "atlases.h"
 #include "engine/Tasks.h"
 #include "frontController.h"
 #include "globals.h"
+#include "battle/ship.h"
 #include "model/registries.h"
+#include "model/travelEncounterList.h"
+#include "screens.h"
 #include "screenUtil.h"
 #include "support/GameHarness.h"
 #include "textureUtil.h"
@@ -31,9 +36,9 @@ engine::Task<void> startGame() {
 // then the flag; the start game waits for the flag, loads the non-combat set and shows the start
 // screen.
 void registerStartUpEncounters() {
-    model::encounter::triggeredEncounters.add("splashScreen",
+    model::encounter::triggeredEncounters.replace("splashScreen",
                                               [] { engine::spawn(splashCards(), "splashScreen"); });
-    model::encounter::triggeredEncounters.add("startGame",
+    model::encounter::triggeredEncounters.replace("startGame",
                                               [] { engine::spawn(startGame(), "startGame"); });
 }
 
@@ -105,6 +110,24 @@ TEST(StartUp, TheFakeBattleFlagIsReadOnceWhenTheDispatcherLoads) {
     }
     harness::Game game;
     EXPECT_EQ(frontController::BATTLE_SCREEN, "battleScreen");
+}
+
+// The module loads leave every screen entry built by its module, the story's registries and the
+// travel list filled, and a ship type under every id of the ship catalogue.
+TEST(StartUp, TheModuleLoadsFillEveryScreenRegistryAndShipType) {
+    harness::Game game;
+    for (const std::string_view name : screens::entryNames()) {
+        const Screen* entry = screens::find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_NE(typeid(*entry), typeid(Screen)) << name << " is still the unbuilt entry";
+    }
+    EXPECT_GT(model::dialog::dialogs.size(), 0u);
+    EXPECT_GT(model::encounter::triggeredEncounters.size(), 0u);
+    EXPECT_GT(model::cutScenes::cutScenes.size(), 0u);
+    EXPECT_GT(model::encounter::travelEncounters::encounters.length(), 0u);
+    for (const std::string_view id : {ships::PC_SHIP, ships::LLAXON_FIGHTER, ships::ANT_HIVE_TURRET_10,
+                                      ships::HUMAN_DESTROYER_GUN_TURRET_BR})
+        EXPECT_TRUE(ships::shipTypes.contains(id)) << id;
 }
 
 TEST(StartUp, SetsTheInterfaceColours) {

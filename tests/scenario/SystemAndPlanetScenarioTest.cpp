@@ -161,7 +161,7 @@ TEST_F(PlanetScreenTest, APlanetWithoutAnActionHasNoButton) {
 TEST_F(PlanetScreenTest, TheActionButtonShowsItsPressedLookAndStartsItsEncounterOnce) {
     showPlanet("artemis1_1");
     auto hails = std::make_shared<int>(0);
-    model::encounter::triggeredEncounters.add("hailArtemis1_1", [hails] { ++*hails; });
+    model::encounter::triggeredEncounters.replace("hailArtemis1_1", [hails] { ++*hails; });
     const auto normal = planet().prop<engine::Prop>("button1Prop");
     const auto pressed = planet().prop<engine::Prop>("button1PressedProp");
     const auto target = game().findButton("hailArtemis1_1");

@@ -6,15 +6,9 @@
 #include "battle/ships/enemyShips.h"
 
 namespace ships {
+
 namespace {
 
-constexpr EnemyStats stats{
-    .width = ANT_HIVE_WIDTH, .height = ANT_HIVE_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
-    .rotateSpeed = 0.03,
-    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
-    .defense = 20, .attackModifier = 60};
 
 constexpr double catchUpDistance = 10000;
 constexpr double stopDistance = 6000;
@@ -41,7 +35,7 @@ void hivePattern(Ship& hive) {
 }  // namespace
 
 void antHive(Ship& hive) {
-    buildEnemy(hive, ANT_HIVE, stats);
+    buildEnemy(hive, ANT_HIVE);
     makeParent(hive);
     hive.ai = [&hive] { hivePattern(hive); };
     hive.addChildren = [&hive] {

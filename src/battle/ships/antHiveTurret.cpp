@@ -13,14 +13,6 @@ util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
 
 namespace {
 
-constexpr EnemyStats stats{
-    .width = ANT_HIVE_TURRET_WIDTH, .height = ANT_HIVE_TURRET_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
-    .rotateSpeed = 0.4,
-    .hitPoints = 100, .shieldPoints = 10, .shieldDamageReduction = 0, .shieldRegen = 0,
-    .defense = 20, .attackModifier = 60};
-constexpr Weapon venom{ANT_VENOM, 1.5, 5, 10, 4000, 0, 359, 2000, "llaxonFighter"};
 
 constexpr int gridSize = 5;
 constexpr double gridCorner = -1600;
@@ -58,7 +50,7 @@ void takeFreeCell(Ship& turret) {
 
 void antHiveTurret(Ship& turret) {
     takeFreeCell(turret);
-    buildEnemy(turret, turret.functionName, stats);
+    buildEnemy(turret, turret.functionName);
     // Its shields start empty and, without regeneration, stay so.
     turret.currentShieldPoints = 0;
     makeTurret(turret);
@@ -66,7 +58,7 @@ void antHiveTurret(Ship& turret) {
         turret.setPositionWithOffset();
         turret.setRot(turret.parent->getRot());
     };
-    turret.attack = attackPlayerWith(turret, venom);
+    turret.attack = attackPlayerWith(turret);
 }
 
 namespace antHiveTurretModule {

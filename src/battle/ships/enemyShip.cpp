@@ -4,13 +4,20 @@
 
 #include "battle/battle.h"
 #include "battle/ship.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace ships {
 
-void buildEnemy(Ship& ship, std::string_view id, const EnemyStats& stats) {
-    ship.width = stats.width;
-    ship.height = stats.height;
+void buildEnemy(Ship& ship, std::string_view id) {
+    const ShipTypeRow* row = shipTypeRow(id);
+    if (!row || !row->stats) {
+        engine::logError("no enemy numbers for " + std::string(id));
+        return;
+    }
+    const EnemyStats& stats = *row->stats;
+    ship.width = row->family.width;
+    ship.height = row->family.height;
     ship.functionName = std::string(id);
     setUpEnemyProps(ship);
     ship.startingRadiusMin = stats.startingRadiusMin;
@@ -41,8 +48,10 @@ void makeParent(Ship& ship) {
 
 Ship& battlePcShip() { return *battle::currentBattle->pcShip; }
 
-std::function<void(double)> attackPlayerWith(Ship& ship, const Weapon& weapon) {
-    return [&ship, &weapon](double currentTime) {
+std::function<void(double)> attackPlayerWith(Ship& ship) {
+    const ShipTypeRow* row = shipTypeRow(ship.functionName);
+    if (!row || !row->weapon) return [](double) {};
+    return [&ship, &weapon = *row->weapon](double currentTime) {  // rows are static
         ship.standardAttack(currentTime, weapon, battlePcShip());
     };
 }

@@ -10,30 +10,10 @@ namespace ships {
 
 struct Ship;
 
-// The numbers of an enemy type or turret kind. The speeds are a base plus a whole number drawn
-// from -spread to spread when the ship is built.
-struct EnemyStats {
-    double width;
-    double height;
-    double startingRadiusMin;
-    double startingRadiusMax;
-    double forwardSpeed;
-    int forwardSpeedSpread;
-    double strafeSpeed;
-    int strafeSpeedSpread;
-    double rotateSpeed;  // radians per second
-    double hitPoints;
-    double shieldPoints;
-    double shieldDamageReduction;
-    double shieldRegen;  // points per second
-    double defense;
-    double attackModifier;
-};
-
-// Fills the ship in the type constructors' order: size, functionName (the id), its props (the
+// Fills the ship from its catalogue row in the type constructors' order: size, functionName (the id), its props (the
 // shield-hit prop hidden), the starting ring, the speeds (forward first) and turn rate, full hull
 // and full shields, defense and attack modifier.
-void buildEnemy(Ship& ship, std::string_view id, const EnemyStats& stats);
+void buildEnemy(Ship& ship, std::string_view id);
 
 // Makes the built ship a parent: never targetable, without exhaust, adding turrets.
 void makeParent(Ship& ship);
@@ -41,7 +21,8 @@ void makeParent(Ship& ship);
 // The player's ship of the current battle.
 Ship& battlePcShip();
 
-// An attack that fires `weapon` at the player's ship through standardAttack.
-std::function<void(double currentTime)> attackPlayerWith(Ship& ship, const Weapon& weapon);
+// An attack that fires the weapon of the ship's catalogue row at the player's ship through
+// standardAttack.
+std::function<void(double currentTime)> attackPlayerWith(Ship& ship);
 
 }  // namespace ships

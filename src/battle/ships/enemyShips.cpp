@@ -6,12 +6,9 @@ void loadEnemyShips() {
     llaxonFighterModule::load();
     llaxonDestroyerModule::load();
     llaxonDestroyerTurretModule::load();
-    pirateFighterModule::load();
-    pirateMissleFighterModule::load();
+    fightersModule::load();
     pirateDestroyerModule::load();
     pirateDestroyerTurretModule::load();
-    takatakaFighterModule::load();
-    takatakaLargeFighterModule::load();
     antHiveModule::load();
     antHiveTurretModule::load();
     humanDestroyerModule::load();

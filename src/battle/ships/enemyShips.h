@@ -11,12 +11,8 @@
 
 namespace ships {
 
-// Type constructors.
+// Type constructors (the fighters that differ only in numbers are rows of fightersModule).
 void llaxonFighter(Ship& ship);
-void pirateFighter(Ship& ship);
-void pirateMissleFighter(Ship& ship);
-void takatakaFighter(Ship& ship);
-void takatakaLargeFighter(Ship& ship);
 void llaxonDestroyer(Ship& ship);
 void pirateDestroyer(Ship& ship);
 void humanDestroyer(Ship& ship);
@@ -45,12 +41,10 @@ extern util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
 namespace llaxonFighterModule { void load(); }
 namespace llaxonDestroyerModule { void load(); }
 namespace llaxonDestroyerTurretModule { void load(); }
-namespace pirateFighterModule { void load(); }
-namespace pirateMissleFighterModule { void load(); }
+// The pirate fighter, the pirate missile fighter and both Takataka fighters, one table row each.
+namespace fightersModule { void load(); }
 namespace pirateDestroyerModule { void load(); }
 namespace pirateDestroyerTurretModule { void load(); }
-namespace takatakaFighterModule { void load(); }
-namespace takatakaLargeFighterModule { void load(); }
 namespace antHiveModule { void load(); }
 namespace antHiveTurretModule { void load(); }
 namespace humanDestroyerModule { void load(); }

@@ -5,20 +5,9 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = HUMAN_DESTROYER_WIDTH, .height = HUMAN_DESTROYER_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 100, .forwardSpeedSpread = 50, .strafeSpeed = 100, .strafeSpeedSpread = 50,
-    .rotateSpeed = 0.4,
-    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
-    .defense = 20, .attackModifier = 60};
-
-}  // namespace
 
 void humanDestroyer(Ship& ship) {
-    buildEnemy(ship, HUMAN_DESTROYER, stats);
+    buildEnemy(ship, HUMAN_DESTROYER);
     makeParent(ship);
     ship.ai = [&ship] { destroyerPattern(ship); };
     ship.addChildren =

@@ -4,24 +4,12 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = HUMAN_DESTROYER_FRONT_TURRET_WIDTH, .height = HUMAN_DESTROYER_FRONT_TURRET_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
-    .rotateSpeed = 0.3,
-    .hitPoints = 1000, .shieldPoints = 500, .shieldDamageReduction = 300, .shieldRegen = 500,
-    .defense = 40, .attackModifier = 100};
-constexpr Weapon weapon{HUMAN_DESTROYER_FRONT, 3, 200, 300, 10000, 350, 10, 400, "plasma"};
-
-}  // namespace
 
 void humanDestroyerFrontTurretFunction(Ship& turret) {
-    buildEnemy(turret, turret.functionName, stats);
+    buildEnemy(turret, turret.functionName);
     makeTurret(turret);
     turret.ai = [&turret] { followParentAndAim(turret); };
-    turret.attack = attackPlayerWith(turret, weapon);
+    turret.attack = attackPlayerWith(turret);
 }
 
 namespace humanDestroyerFrontTurretModule {

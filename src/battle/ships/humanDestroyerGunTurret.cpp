@@ -6,24 +6,12 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = HUMAN_DESTROYER_GUN_TURRET_WIDTH, .height = HUMAN_DESTROYER_GUN_TURRET_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
-    .rotateSpeed = 1,
-    .hitPoints = 400, .shieldPoints = 200, .shieldDamageReduction = 100, .shieldRegen = 200,
-    .defense = 40, .attackModifier = 80};
-constexpr Weapon weapon{PIRATE_DESTROYER, 2, 10, 20, 10000, 350, 10, 2000, "llaxonFighter"};
-
-}  // namespace
 
 void humanDestroyerGunTurret(Ship& turret) {
-    buildEnemy(turret, turret.functionName, stats);
+    buildEnemy(turret, turret.functionName);
     makeTurret(turret);
     turret.ai = [&turret] { followParentAndAim(turret); };
-    turret.attack = attackPlayerWith(turret, weapon);
+    turret.attack = attackPlayerWith(turret);
 }
 
 namespace humanDestroyerGunTurretModule {

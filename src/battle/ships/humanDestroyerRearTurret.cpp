@@ -4,24 +4,12 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = HUMAN_DESTROYER_REAR_TURRET_WIDTH, .height = HUMAN_DESTROYER_REAR_TURRET_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
-    .rotateSpeed = 0.3,
-    .hitPoints = 600, .shieldPoints = 300, .shieldDamageReduction = 200, .shieldRegen = 300,
-    .defense = 40, .attackModifier = 100};
-constexpr Weapon weapon{HUMAN_DESTROYER_REAR, 3, 100, 200, 10000, 350, 10, 600, "plasma"};
-
-}  // namespace
 
 void humanDestroyerRearTurret(Ship& turret) {
-    buildEnemy(turret, turret.functionName, stats);
+    buildEnemy(turret, turret.functionName);
     makeTurret(turret);
     turret.ai = [&turret] { followParentAndAim(turret); };
-    turret.attack = attackPlayerWith(turret, weapon);
+    turret.attack = attackPlayerWith(turret);
 }
 
 namespace humanDestroyerRearTurretModule {

@@ -4,24 +4,12 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = LLAXON_DESTROYER_TURRET_WIDTH, .height = LLAXON_DESTROYER_TURRET_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
-    .rotateSpeed = 0.4,
-    .hitPoints = 300, .shieldPoints = 200, .shieldDamageReduction = 200, .shieldRegen = 200,
-    .defense = 40, .attackModifier = 40};
-constexpr Weapon weapon{PIRATE_DESTROYER, 1, 70, 90, 4000, 350, 10, 1000, "llaxonFighter"};
-
-}  // namespace
 
 void llaxonDestroyerTurret(Ship& turret) {
-    buildEnemy(turret, turret.functionName, stats);
+    buildEnemy(turret, turret.functionName);
     makeTurret(turret);
     turret.ai = [&turret] { followParentAndAim(turret); };
-    turret.attack = attackPlayerWith(turret, weapon);
+    turret.attack = attackPlayerWith(turret);
 }
 
 namespace llaxonDestroyerTurretModule {

@@ -13,16 +13,9 @@
 #include "util.h"
 
 namespace ships {
+
 namespace {
 
-constexpr EnemyStats stats{
-    .width = LLAXON_FIGHTER_WIDTH, .height = LLAXON_FIGHTER_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 500, .forwardSpeedSpread = 50, .strafeSpeed = 200, .strafeSpeedSpread = 50,
-    .rotateSpeed = 3,
-    .hitPoints = 300, .shieldPoints = 100, .shieldDamageReduction = 100, .shieldRegen = 5,
-    .defense = 50, .attackModifier = 0};
-constexpr Weapon weapon{LLAXON_FIGHTER, 0.2, 100, 130, 1000, 340, 20, 2000, "llaxonFighter"};
 
 constexpr double sweepCatchUpDistance = 3000;
 constexpr int sweepAimSpread = 5;        // degrees either side of the bearing
@@ -93,10 +86,11 @@ void llaxonDie(Ship& ship) {
 }  // namespace
 
 void llaxonFighter(Ship& ship) {
-    buildEnemy(ship, LLAXON_FIGHTER, stats);
+    buildEnemy(ship, LLAXON_FIGHTER);
     ship.ai = [&ship] { sweepPattern(ship); };
-    ship.attack = [&ship](double currentTime) {
-        llaxonAttack(ship, currentTime, weapon, battlePcShip());
+    const Weapon& gun = *shipTypeRow(LLAXON_FIGHTER)->weapon;  // rows are static
+    ship.attack = [&ship, &gun](double currentTime) {
+        llaxonAttack(ship, currentTime, gun, battlePcShip());
     };
     ship.die = [&ship] { llaxonDie(ship); };
 }

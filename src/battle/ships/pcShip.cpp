@@ -6,30 +6,8 @@
 #include "model/pcEquipment.h"
 
 namespace ships {
+
 namespace {
-
-// The three levels of an item family; a value other than levels 1 and 2 gives level 3.
-template <class Stats>
-const Stats& byLevel(const std::optional<std::string>& equipped, const std::string& level1,
-                     const std::string& level2, const Stats (&levels)[3]) {
-    if (equipped == level1) return levels[0];
-    if (equipped == level2) return levels[1];
-    return levels[2];
-}
-
-struct ShieldStats {
-    double total, damageReduction, regen;
-};
-struct ComputerStats {
-    double attackModifier, defense;
-};
-struct EngineStats {
-    double forwardSpeed, strafeSpeed, rotateSpeed;
-};
-
-constexpr ShieldStats shieldLevels[3] = {{400, 200, 400}, {800, 400, 800}, {1600, 800, 1600}};
-constexpr ComputerStats computerLevels[3] = {{0, 50}, {30, 70}, {60, 90}};
-constexpr EngineStats engineLevels[3] = {{400, 200, 1}, {600, 400, 1.5}, {800, 600, 2}};
 
 // The tiers of each family deal 100-200, 200-300 and 300-400 per second before the family's
 // share: torpedoes a third, beams and the plasma cannon half, guns all of it.
@@ -61,23 +39,20 @@ void pcShip(Ship& ship) {
     ship.totalHitPoints = gameState.shipTotalArmor.value_or(0);
     ship.currentHitPoints = ship.totalHitPoints;
 
-    const ShieldStats& shields =
-        byLevel(gameState.pcShipEquippedShields, equipment::shieldsLevel1().functionName,
-                equipment::shieldsLevel2().functionName, shieldLevels);
+    const auto& shields =
+        equipment::fittedLevel(gameState.pcShipEquippedShields, "pcShields").shields;
     ship.totalShieldPoints = shields.total;
     ship.currentShieldPoints = shields.total;
     ship.shieldDamageReduction = shields.damageReduction;
     ship.shieldRegen = shields.regen;
 
-    const ComputerStats& computer =
-        byLevel(gameState.pcShipEquippedComputer, equipment::computerLevel1().functionName,
-                equipment::computerLevel2().functionName, computerLevels);
+    const auto& computer =
+        equipment::fittedLevel(gameState.pcShipEquippedComputer, "pcComputer").computer;
     ship.attackModifier = computer.attackModifier;
     ship.defense = computer.defense;
 
-    const EngineStats& engines =
-        byLevel(gameState.pcShipEquippedEngines, equipment::enginesLevel1().functionName,
-                equipment::enginesLevel2().functionName, engineLevels);
+    const auto& engines =
+        equipment::fittedLevel(gameState.pcShipEquippedEngines, "pcEngines").engines;
     ship.forwardSpeed = engines.forwardSpeed;
     ship.strafeSpeed = engines.strafeSpeed;
     ship.rotateSpeed = engines.rotateSpeed;

@@ -15,7 +15,7 @@ struct Ship;
 // The type constructor of "pcShip".
 void pcShip(Ship& ship);
 
-// The numbers of one of the nine player weapons, or null for any other id.
+// The numbers of one of the player weapons, or null for any other id.
 const Weapon* playerWeapon(std::string_view weaponId);
 
 namespace pcShipModule {

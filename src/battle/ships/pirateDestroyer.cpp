@@ -6,20 +6,9 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = PIRATE_DESTROYER_WIDTH, .height = PIRATE_DESTROYER_HEIGHT,
-    .startingRadiusMin = 10000, .startingRadiusMax = 11000,
-    .forwardSpeed = 400, .forwardSpeedSpread = 0, .strafeSpeed = 400, .strafeSpeedSpread = 0,
-    .rotateSpeed = 0.3,
-    .hitPoints = 1, .shieldPoints = 1, .shieldDamageReduction = 1, .shieldRegen = 1,
-    .defense = 0, .attackModifier = 0};
-
-}  // namespace
 
 void pirateDestroyer(Ship& ship) {
-    buildEnemy(ship, PIRATE_DESTROYER, stats);
+    buildEnemy(ship, PIRATE_DESTROYER);
     makeParent(ship);
     ship.ai = [&ship] { destroyerPattern(ship); };
     ship.addChildren = addTurrets(ship, {PIRATE_DESTROYER_TURRET_TR, PIRATE_DESTROYER_TURRET_TL,

@@ -6,24 +6,12 @@
 #include "battle/ships/turret.h"
 
 namespace ships {
-namespace {
-
-constexpr EnemyStats stats{
-    .width = PIRATE_DESTROYER_TURRET_WIDTH, .height = PIRATE_DESTROYER_TURRET_HEIGHT,
-    .startingRadiusMin = 2000, .startingRadiusMax = 3000,
-    .forwardSpeed = 0, .forwardSpeedSpread = 0, .strafeSpeed = 0, .strafeSpeedSpread = 0,
-    .rotateSpeed = 0.4,
-    .hitPoints = 100, .shieldPoints = 100, .shieldDamageReduction = 100, .shieldRegen = 100,
-    .defense = 20, .attackModifier = 60};
-constexpr Weapon weapon{PIRATE_DESTROYER, 0.5, 10, 20, 4000, 340, 20, 2000, "llaxonFighter"};
-
-}  // namespace
 
 void pirateDestroyerTurret(Ship& turret) {
-    buildEnemy(turret, turret.functionName, stats);
+    buildEnemy(turret, turret.functionName);
     makeTurret(turret);
     turret.ai = [&turret] { followParentAndAim(turret); };
-    turret.attack = attackPlayerWith(turret, weapon);
+    turret.attack = attackPlayerWith(turret);
 }
 
 namespace pirateDestroyerTurretModule {

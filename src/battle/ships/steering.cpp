@@ -6,6 +6,7 @@
 #include "util.h"
 
 namespace ships {
+
 namespace {
 
 constexpr double looseFacingMargin = 3;

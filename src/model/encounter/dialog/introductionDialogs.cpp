@@ -20,6 +20,7 @@ DialogDefinition olegIntro() {
                    "could spare. The crew is aboard, the reactor is warm, and we're holding in "
                    "orbit over Artemis.",
         .terminalOptions = {"bye"},
+        .completesElsewhere = true,
         .options = {
             {.name = "helpWithInterface",
              .question = "I've never stood on a starship's bridge before, Oleg.",

@@ -196,6 +196,19 @@ std::vector<std::string_view> randomFleet(RandomEnemy enemy, std::optional<int> 
     return fleet;
 }
 
+StoryReferences storyReferences() {
+    StoryReferences named;
+    for (const StoryEntry& entry : storyEntries()) {
+        for (const Talk& talk : entry.talks) {
+            named.music.push_back(talk.music);
+            named.dialogs.push_back(talk.dialog);
+        }
+        named.shipTypes.insert(named.shipTypes.end(), entry.enemies.begin(), entry.enemies.end());
+        if (entry.newDestination) named.destinations.push_back(*entry.newDestination);
+    }
+    return named;
+}
+
 void load() {
     encounters = util::getArrayList<TravelEncounter>();
     for (const TravelEncounter entry :

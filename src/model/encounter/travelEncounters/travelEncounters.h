@@ -30,6 +30,15 @@ bool leaveTheGroveWithoutRepairs();
 bool leavingArtemisAtEnd();
 bool randomEncounter();
 
+// What the story entries name: their tracks, dialogs, enemy ship types and new destinations.
+struct StoryReferences {
+    std::vector<std::string_view> music;
+    std::vector<std::string_view> dialogs;
+    std::vector<std::string_view> shipTypes;
+    std::vector<std::string_view> destinations;
+};
+StoryReferences storyReferences();
+
 // The module load: fills `encounters` (model/travelEncounterList.h) with the entries above, in
 // that order.
 void load();
