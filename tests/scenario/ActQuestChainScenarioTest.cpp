@@ -1,23 +1,28 @@
 // The whole act played headless through the real screens, from the start screen's "new" to the
 // credits: each step of the quest chain is started the way a player starts it (a planet's action
 // button, a crew member's Talk, a trip's check on the star map), its dialogs are answered and its
-// captions tapped through, every battle is won by a stand-in, and the step is checked for what it
-// hands over to the next one. Moves between systems put the ship in place directly; the trip home
+// captions tapped through, every battle is fought by the test pilot against the real enemies (a
+// lost battle is tried again once and then skipped, as a player would), and the step is checked
+// for what it hands over to the next one. Moves between systems put the ship in place directly; the trip home
 // from Antares flies on the star map itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "battle/ships.h"
+#include "engine/Random.h"
 #include "gameStartHarness.h"
 #include "gameState.h"
 #include "model/encounter/steps.h"
 #include "model/starMapLocations.h"
 #include "model/travelEncounterList.h"
+#include "support/BattlePilot.h"
 
 namespace {
 
@@ -63,22 +68,22 @@ Names visibleSystems() {
     return list ? Names(list->begin(), list->end()) : Names{};
 }
 
+// The combat screens a battle passed through, in order.
+bool isCombatScreen(const std::string& name) {
+    return name == "prepareBattleScreen" || name == "battleScreen" || name == "victoryScreen" ||
+           name == "defeatScreen";
+}
+
 class ActQuestChain : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::encounter::setBattleRunForTests(
-            [this](std::vector<std::string_view> fleet) -> engine::Task<bool> {
-                fought_.insert(fought_.end(), fleet.begin(), fleet.end());
-                co_return true;
-            });
         game_ = std::make_unique<harness::Game>(smallWindow(false));
+        // The game seeds its dice from the clock; the act's battles play the same every run.
+        engine::random().seed(1);
         ASSERT_TRUE(game_->stepUntilScreen("startScreen", 300));
         game_->step();
     }
-    void TearDown() override {
-        game_.reset();
-        model::encounter::setBattleRunForTests({});
-    }
+    void TearDown() override { game_.reset(); }
 
     void show(std::string_view screen) {
         frontController::dispatch(screen);
@@ -148,6 +153,45 @@ protected:
         return false;
     }
 
+    // From the pre-battle screen to the battle's end, as a player: refit within the ship's
+    // energy, fight, and after a defeat try again once, then skip. Records the fleet and checks
+    // the combat screens passed through.
+    void fightBattle() {
+        harness::Game& game = *game_;
+        for (const auto& type : battle::currentBattle->initialEnemiesArray) fought_.push_back(type);
+        // From the pre-battle screen's own dispatch on.
+        const Names& lines = game.log().lines();
+        const auto shown = std::find(lines.rbegin(), lines.rend(), "screen prepareBattleScreen");
+        const std::size_t from = std::size_t(lines.rend() - shown) - 1;
+        Names expected;
+        for (int defeats = 0;;) {
+            pilot::BattlePilot pilot(game);
+            const pilot::Outcome outcome =
+                pilot.attempt(pilot::refitFor(gameState.shipTotalEnergy.value_or(4),
+                                              pilot::hasTurrets(pilot::currentFleet())));
+            ASSERT_TRUE(outcome.ended) << "the fight never ended";
+            expected.insert(expected.end(), {"prepareBattleScreen", "battleScreen"});
+            expected.push_back(outcome.won ? "victoryScreen" : "defeatScreen");
+            if (outcome.won) break;
+            const char* choice = ++defeats == 1 ? "yes" : "skip";
+            ASSERT_TRUE(game.stepUntil([&] { return game.findButton(choice).has_value(); }, 600))
+                << "the defeat screen offers no " << choice;
+            game.step();
+            ASSERT_TRUE(game.tap(choice));
+            if (defeats == 2) break;
+        }
+        // The pre-battle screen shows again after the loadout: once per attempt counts.
+        Names passed;
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const std::string screen = lines[i].substr(std::min(lines[i].size(), std::size_t(7)));
+            if (lines[i].rfind("screen ", 0) == 0 && isCombatScreen(screen) &&
+                (passed.empty() || passed.back() != screen))
+                passed.push_back(screen);
+        }
+        EXPECT_EQ(passed, expected);
+        battles_.push_back(expected.back() == "victoryScreen" ? "won" : "skipped");
+    }
+
     // Plays the step to its end: answers each dialog with the next of `choices` when it is
     // listed, otherwise with the first listed option, and taps through every caption.
     void play(const Step& step) {
@@ -160,6 +204,10 @@ protected:
                 if (next == step.choices.size() && screenChanges(step.endsOn) > endsBefore &&
                     game.currentScreenName() == step.endsOn && engine::taskCount() == 0)
                     return true;
+                if (game.currentScreenName() == "prepareBattleScreen") {
+                    fightBattle();
+                    return false;
+                }
                 if (cutSceneWaiting(game)) {
                     game.pressAt(game.app().width() / 2.0, game.app().height() / 2.0);
                     game.releaseAt(game.app().width() / 2.0, game.app().height() / 2.0);
@@ -187,7 +235,8 @@ protected:
     }
 
     std::unique_ptr<harness::Game> game_;
-    Fleet fought_;
+    std::vector<std::string> fought_;
+    Names battles_;  // "won" or "skipped", per battle of the act
 };
 
 TEST_F(ActQuestChain, FromTheFirstHailToTheCredits) {
@@ -354,7 +403,7 @@ TEST_F(ActQuestChain, FromTheFirstHailToTheCredits) {
         play(step);
         const Names& lines = game_->log().lines();
         for (std::size_t i = logged; i < lines.size(); ++i) EXPECT_TRUE(isRoutine(lines[i])) << lines[i];
-        EXPECT_EQ(fought_, step.fleets);
+        EXPECT_EQ(fought_, Names(step.fleets.begin(), step.fleets.end()));
         step.handOver();
         if (HasFatalFailure() || HasNonfatalFailure()) {
             ADD_FAILURE() << "the chain breaks at: " << step.what;
@@ -369,6 +418,7 @@ TEST_F(ActQuestChain, FromTheFirstHailToTheCredits) {
         }
     }
     EXPECT_EQ(game_->currentScreenName(), "creditsScreen");
+    std::cout << "battles of the act: " << testing::PrintToString(battles_) << "\n";
 }
 
 }  // namespace
