@@ -1,5 +1,7 @@
-// The generated music and sound effects: every file the game plays decodes, has a sensible
-// length and level, and the battle track loops without a jump at its seam.
+// The generated music and sound effects: every file the game plays decodes, has the length the
+// game wants (a battle loop of about a minute, two to three minutes of everything else, so that
+// the star map and long dialogs do not fall silent), an even loudness, some air, no clicks and no
+// silent holes, and the battle track loops without a jump at its seam.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
@@ -9,6 +11,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "audio/Loudness.h"
 
 namespace {
 
@@ -76,19 +80,76 @@ Level levelOf(const std::vector<float>& samples, size_t from = 0, size_t count =
     return level;
 }
 
+DecodedMusic decodeTrack(const std::string& name) { return decodeOgg(kAssets / "audio" / "music" / (name + ".ogg")); }
+
+assetgen::audio::StereoBuffer stereoOf(const DecodedMusic& music) {
+    assetgen::audio::StereoBuffer buffer;
+    buffer.left = music.samples.at(0);
+    buffer.right = music.samples.at(1);
+    return buffer;
+}
+
 class MusicFile : public testing::TestWithParam<const char*> {};
 
-TEST_P(MusicFile, DecodesAsStereoMusicOfHalfAMinuteToOneAndAHalf) {
-    const DecodedMusic music = decodeOgg(kAssets / "audio" / "music" / (std::string(GetParam()) + ".ogg"));
+TEST_P(MusicFile, DecodesAsStereoMusicOfTheLengthTheGameWants) {
+    const DecodedMusic music = decodeTrack(GetParam());
     ASSERT_EQ(music.channels, 2);
     ASSERT_GT(music.rate, 0);
     const double seconds = static_cast<double>(music.samples[0].size()) / music.rate;
-    EXPECT_GE(seconds, 30.0);
-    EXPECT_LE(seconds, 90.0);
+    const bool loops = std::string(GetParam()) == "battle";
+    EXPECT_GE(seconds, loops ? 30.0 : 120.0);
+    EXPECT_LE(seconds, loops ? 90.0 : 180.0);
     for (const auto& channel : music.samples) {
         const Level level = levelOf(channel);
         EXPECT_LT(level.peak, 1.0f) << "clipped";
         EXPECT_GT(level.rms, 0.03) << "nearly silent";
+    }
+}
+
+// A click is a sample step that stands out from the music around it: the second difference at
+// one sample against its level over the 10 ms either side (the few samples next to it left out,
+// so that a lone step cannot hide itself). Music's own attacks stay well below the limit.
+TEST_P(MusicFile, HasAirAndNoClickOrSilentHole) {
+    const DecodedMusic music = decodeTrack(GetParam());
+    ASSERT_EQ(music.channels, 2);
+    constexpr double kMostStandOut = 16.0;
+    constexpr double kLeastAudibleStep = 0.01;
+    const auto window = static_cast<size_t>(music.rate / 100);
+    for (const auto& channel : music.samples) {
+        const size_t n = channel.size();
+        ASSERT_GT(n, 4 * window);
+        std::vector<double> sumOfSquares(n + 1, 0.0);  // running sum of squared second differences
+        for (size_t i = 0; i < n; ++i) {
+            const double d2 = i < 2 ? 0.0 : channel[i] - 2.0 * channel[i - 1] + channel[i - 2];
+            sumOfSquares[i + 1] = sumOfSquares[i] + d2 * d2;
+        }
+        for (size_t i = window + 2; i + window < n; ++i) {
+            const double d2 = channel[i] - 2.0 * channel[i - 1] + channel[i - 2];
+            if (std::fabs(d2) < kLeastAudibleStep) continue;
+            const double around = (sumOfSquares[i + window] - sumOfSquares[i + 5] + sumOfSquares[i - 4] -
+                                   sumOfSquares[i - window]) / static_cast<double>(2 * window - 9);
+            ASSERT_LE(std::fabs(d2), kMostStandOut * std::sqrt(around) + 1e-9)
+                << "click at " << static_cast<double>(i) / music.rate << " s";
+        }
+        // Some air: energy above 2 kHz (a fourth-order high pass) against the whole.
+        assetgen::audio::Biquad first = assetgen::audio::Biquad::highPass(2000.0, 0.54);
+        assetgen::audio::Biquad second = assetgen::audio::Biquad::highPass(2000.0, 1.31);
+        double all = 0.0;
+        double high = 0.0;
+        for (float s : channel) {
+            const float h = second.process(first.process(s));
+            all += static_cast<double>(s) * s;
+            high += static_cast<double>(h) * h;
+        }
+        EXPECT_GT(high / all, 0.004) << "dull: " << 100.0 * high / all << "% above 2 kHz";
+        // Until the ending's tail, no 50 ms stretch after another falls below -60 dBFS for a second.
+        const auto stretch = static_cast<size_t>(music.rate / 20);
+        const size_t tail = static_cast<size_t>(music.rate) * 4;
+        size_t quiet = 0;
+        for (size_t at = 0; at + stretch + tail <= n; at += stretch) {
+            quiet = levelOf(channel, at, stretch).rms < 0.001 ? quiet + 1 : 0;
+            ASSERT_LT(quiet * stretch, static_cast<size_t>(music.rate)) << "silent hole at " << at / music.rate << " s";
+        }
     }
 }
 
@@ -129,16 +190,47 @@ TEST(BattleMusic, LoopsWithoutAJumpAtTheSeam) {
     }
 }
 
+// Measured on the decoded files with the broadcast-style meter the generator levels them with.
+TEST(AllMusic, IsEvenlyLoud) {
+    double quietest = 100.0;
+    double loudest = -100.0;
+    for (const char* name : kMusicNames) {
+        const DecodedMusic music = decodeTrack(name);
+        ASSERT_EQ(music.channels, 2) << name;
+        const double loudness = assetgen::audio::integratedLoudness(stereoOf(music));
+        quietest = std::min(quietest, loudness);
+        loudest = std::max(loudest, loudness);
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "from " << quietest << " to " << loudest << " LUFS";
+}
+
+struct Effect {
+    SDL_AudioSpec format{};
+    std::vector<int16_t> samples;
+};
+
+// Loads an effect as the game does; fails the calling test when SDL cannot.
+Effect loadEffect(const std::string& name) {
+    const std::filesystem::path path = kAssets / "audio" / "sound" / (name + ".wav");
+    Effect effect;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(path.c_str(), &effect.format, &buffer, &bytes) == nullptr) {
+        ADD_FAILURE() << path << ": " << SDL_GetError();
+        return effect;
+    }
+    effect.samples.assign(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer + bytes));
+    SDL_FreeWAV(buffer);
+    return effect;
+}
+
 class SoundFile : public testing::TestWithParam<const char*> {};
 
 TEST_P(SoundFile, LoadsAsAShortMonoEffect) {
-    const std::filesystem::path path = kAssets / "audio" / "sound" / (std::string(GetParam()) + ".wav");
-    SDL_AudioSpec format;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
-    const std::vector<int16_t> samples(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer + bytes));
-    SDL_FreeWAV(buffer);
+    const Effect effect = loadEffect(GetParam());
+    const SDL_AudioSpec& format = effect.format;
+    const std::vector<int16_t>& samples = effect.samples;
+    ASSERT_FALSE(samples.empty());
     ASSERT_EQ(format.format, AUDIO_S16LSB);
     ASSERT_EQ(format.channels, 1);
     const double seconds = static_cast<double>(samples.size()) / format.freq;
@@ -155,5 +247,28 @@ TEST_P(SoundFile, LoadsAsAShortMonoEffect) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEffect, SoundFile, testing::ValuesIn(kSoundNames),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The defeat sinks softly: once it has begun, its brightness (the level of its second difference
+// over 10 ms) never jumps from one 10 ms to the next, as a drum's noisy onset would as a tick.
+TEST(DefeatSound, SinksWithoutATick) {
+    const Effect effect = loadEffect("defeat");
+    ASSERT_GT(effect.format.freq, 0);
+    const auto window = static_cast<size_t>(effect.format.freq / 100);
+    const std::vector<int16_t>& samples = effect.samples;
+    double previous = 0.0;
+    for (size_t start = 5 * window; start + window <= samples.size(); start += window) {
+        double sum = 0.0;
+        for (size_t i = start; i < start + window; ++i) {
+            const double d2 = samples[i] - 2.0 * samples[i - 1] + samples[i - 2];
+            sum += d2 * d2;
+        }
+        const double brightness = std::sqrt(sum / static_cast<double>(window));
+        if (previous > 0.0) {
+            EXPECT_LT(brightness, 4.0 * previous)
+                << "tick at " << static_cast<double>(start) / effect.format.freq << " s";
+        }
+        previous = brightness;
+    }
+}
 
 }  // namespace

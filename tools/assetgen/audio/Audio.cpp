@@ -1,14 +1,19 @@
 // Synthesises every music track and sound effect of the game, in parallel, into
-// audio/music/<name>.ogg and audio/sound/<name>.wav below the asset root.
+// audio/music/<name>.ogg and audio/sound/<name>.wav below the asset root, and prints a table of
+// each track's length, keys, loudness and peak as measured on the mastered mix.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numeric>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "AssetGen.h"
+#include "audio/Loudness.h"
 #include "audio/OggWriter.h"
 #include "audio/Sounds.h"
 #include "audio/Tracks.h"
@@ -37,6 +42,22 @@ bool runInParallel(const std::vector<std::function<bool()>>& jobs) {
     return ok;
 }
 
+struct TrackReport {
+    double seconds = 0.0;
+    double loudness = 0.0;  // LUFS
+    float peak = 0.0f;
+};
+
+void printReport(const std::vector<audio::TrackDesc>& tracks, const std::vector<TrackReport>& reports) {
+    std::printf("| Track | Length | Keys | Loudness (LUFS) | Peak (dBFS) |\n|---|---|---|---|---|\n");
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const TrackReport& r = reports[i];
+        const int seconds = static_cast<int>(std::lround(r.seconds));
+        std::printf("| %s | %d:%02d | %s | %.1f | %.1f |\n", tracks[i].name, seconds / 60, seconds % 60,
+                    audio::keysOf(tracks[i]).c_str(), r.loudness, 20.0 * std::log10(std::max(r.peak, 1e-6f)));
+    }
+}
+
 }  // namespace
 
 bool generateAudio(const std::filesystem::path& assetRoot) {
@@ -51,17 +72,29 @@ bool generateAudio(const std::filesystem::path& assetRoot) {
     }
     std::vector<std::function<bool()>> jobs;
     const std::vector<audio::TrackDesc>& tracks = audio::musicTracks();
-    for (size_t i = 0; i < tracks.size(); ++i) {
+    std::vector<TrackReport> reports(tracks.size());
+    // The longest tracks first, so that no long one is left running alone at the end.
+    std::vector<size_t> order(tracks.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return audio::trackSeconds(tracks[a]) > audio::trackSeconds(tracks[b]);
+    });
+    for (size_t i : order) {
         jobs.emplace_back([&, i] {
             const audio::TrackDesc& track = tracks[i];
-            return audio::writeOggVorbis(musicDir / (std::string(track.name) + ".ogg"), audio::renderTrack(track),
+            const audio::StereoBuffer mix = audio::renderTrack(track);
+            reports[i] = {static_cast<double>(mix.frames()) / audio::kSampleRate, audio::integratedLoudness(mix),
+                          audio::peakOf(mix)};
+            return audio::writeOggVorbis(musicDir / (std::string(track.name) + ".ogg"), mix,
                                          kFirstSerial + static_cast<uint32_t>(i), kVorbisQuality);
         });
     }
     for (const audio::SoundEffect& effect : audio::soundEffects()) {
         jobs.emplace_back([&] { return audio::writeWav(soundDir / (std::string(effect.name) + ".wav"), effect.render()); });
     }
-    return runInParallel(jobs);
+    const bool ok = runInParallel(jobs);
+    if (ok) printReport(tracks, reports);
+    return ok;
 }
 
 }  // namespace assetgen

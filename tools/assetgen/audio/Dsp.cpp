@@ -98,6 +98,44 @@ void StateVariableFilter::process(float input) {
     high_ = static_cast<float>(input - k_ * v1 - v2);
 }
 
+Biquad Biquad::highShelf(double cornerHz, double gainDb, double q) {
+    const double a = std::pow(10.0, gainDb / 40.0);
+    const double w = 2.0 * kPi * cornerHz / kSampleRate;
+    const double cosW = std::cos(w);
+    const double alpha2 = 2.0 * std::sqrt(a) * std::sin(w) / (2.0 * q);
+    const double a0 = (a + 1) - (a - 1) * cosW + alpha2;
+    Biquad f;
+    f.b0_ = a * ((a + 1) + (a - 1) * cosW + alpha2) / a0;
+    f.b1_ = -2.0 * a * ((a - 1) + (a + 1) * cosW) / a0;
+    f.b2_ = a * ((a + 1) + (a - 1) * cosW - alpha2) / a0;
+    f.a1_ = 2.0 * ((a - 1) - (a + 1) * cosW) / a0;
+    f.a2_ = ((a + 1) - (a - 1) * cosW - alpha2) / a0;
+    return f;
+}
+
+Biquad Biquad::highPass(double cornerHz, double q) {
+    const double w = 2.0 * kPi * cornerHz / kSampleRate;
+    const double cosW = std::cos(w);
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double a0 = 1.0 + alpha;
+    Biquad f;
+    f.b0_ = (1.0 + cosW) / 2.0 / a0;
+    f.b1_ = -(1.0 + cosW) / a0;
+    f.b2_ = f.b0_;
+    f.a1_ = -2.0 * cosW / a0;
+    f.a2_ = (1.0 - alpha) / a0;
+    return f;
+}
+
+float Biquad::process(float input) {
+    const double y = b0_ * input + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = input;
+    y2_ = y1_;
+    y1_ = y;
+    return static_cast<float>(y);
+}
+
 void OnePoleLowPass::set(double cutoffHz) {
     coefficient_ = static_cast<float>(1.0 - std::exp(-2.0 * kPi * cutoffHz / kSampleRate));
 }

@@ -89,6 +89,19 @@ private:
     float low_ = 0, band_ = 0, high_ = 0;
 };
 
+// A second-order section (direct form I) with the shelf and high-pass designs of the usual
+// audio cookbook.
+class Biquad {
+public:
+    static Biquad highShelf(double cornerHz, double gainDb, double q);
+    static Biquad highPass(double cornerHz, double q);
+    float process(float input);
+
+private:
+    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
 class OnePoleLowPass {
 public:
     void set(double cutoffHz);

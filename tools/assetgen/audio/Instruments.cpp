@@ -40,11 +40,11 @@ struct Patch {
 const Patch& patchOf(Instrument instrument) {
     using W = Wave;
     static const Patch warmPad{{{{W::Saw, 1, -7, 0.5f}, {W::Saw, 1, 7, 0.5f}, {W::Saw, 0.5, 0, 0.3f}}}, 3, 0.35f,
-                               {0.8, 1.0, 0.85, 1.2}, 2.0, 1.5, 0.8, {1.2, 2.0, 0.4, 1.0}};
+                               {0.8, 1.0, 0.85, 1.2}, 3.5, 2.0, 0.8, {1.2, 2.0, 0.4, 1.0}};
     static const Patch stringPad{{{{W::Saw, 1, -5, 0.5f}, {W::Saw, 1, 6, 0.5f}, {W::Saw, 2, 3, 0.15f}}}, 3, 0.32f,
-                                 {0.45, 1.0, 0.9, 0.8}, 3.0, 2.0, 0.7, {0.6, 1.0, 0.6, 0.8}, 5.2, 12, 0.3};
+                                 {0.45, 1.0, 0.9, 0.8}, 5.0, 2.0, 0.7, {0.6, 1.0, 0.6, 0.8}, 5.2, 12, 0.3};
     static const Patch choirPad{{{{W::Square, 1, -4, 0.5f}, {W::Saw, 1, 5, 0.4f}, {W::Sine, 2, 0, 0.2f}}}, 3, 0.3f,
-                                {0.6, 1.0, 0.9, 1.0}, 2.5, 0.8, 2.2, {0.8, 1.5, 0.5, 1.0}, 4.6, 10, 0.4, 0.05f};
+                                {0.6, 1.0, 0.9, 1.0}, 4.0, 1.0, 2.2, {0.8, 1.5, 0.5, 1.0}, 4.6, 10, 0.4, 0.05f};
     static const Patch glassPad{{{{W::Sine, 1, -3, 0.6f}, {W::Sine, 2, 4, 0.3f}, {W::Triangle, 1, 0, 0.3f}}}, 3, 0.4f,
                                 {1.0, 1.5, 0.8, 1.5}, 0, 0, 0.7, {}, 0.3, 8, 0.0, 0.0f, 3.0, 1.2, 0.4, 2.0};
     static const Patch organ{{{{W::Sine, 1, 0, 0.6f}, {W::Sine, 2, 1, 0.35f}, {W::Sine, 3, -1, 0.2f}}}, 3, 0.4f,
@@ -52,7 +52,7 @@ const Patch& patchOf(Instrument instrument) {
     static const Patch flute{{{{W::Sine, 1, 0, 0.8f}, {W::Triangle, 1, 0, 0.25f}, {W::Sine, 2, 0, 0.08f}}}, 3, 0.5f,
                              {0.06, 0.4, 0.85, 0.18}, 0, 0, 0.7, {}, 5.0, 18, 0.25, 0.03f};
     static const Patch brass{{{{W::Saw, 1, -4, 0.5f}, {W::Saw, 1, 4, 0.5f}, {W::Square, 0.5, 0, 0.2f}}}, 3, 0.32f,
-                             {0.05, 0.3, 0.8, 0.2}, 1.5, 5.0, 1.0, {0.07, 0.35, 0.3, 0.2}, 5.0, 8, 0.35};
+                             {0.05, 0.3, 0.8, 0.2}, 2.5, 6.0, 1.0, {0.07, 0.35, 0.3, 0.2}, 5.0, 8, 0.35};
     static const Patch squareLead{{{{W::Square, 1, 0, 0.6f}, {W::Square, 1, 8, 0.3f}, {W::Sine, 0.5, 0, 0.2f}}}, 3, 0.26f,
                                   {0.01, 0.25, 0.7, 0.12}, 4.0, 4.0, 1.2, {0.005, 0.2, 0.2, 0.1}, 5.5, 10, 0.3};
     static const Patch alienLead{{{{W::Triangle, 1, 0, 0.7f}, {W::Sine, 1.5, 0, 0.3f}, {W::Saw, 1, 12, 0.15f}}}, 3, 0.4f,
@@ -71,7 +71,7 @@ const Patch& patchOf(Instrument instrument) {
     static const Patch softBass{{{{W::Sine, 1, 0, 0.8f}, {W::Triangle, 1, 0, 0.35f}, {W::Sine, 2, 0, 0.12f}}}, 3, 0.55f,
                                 {0.01, 0.5, 0.8, 0.12}, 0, 0, 0.7, {}};
     static const Patch subDrone{{{{W::Saw, 1, -3, 0.5f}, {W::Saw, 1, 3, 0.5f}, {W::Sine, 0.5, 0, 0.6f}}}, 3, 0.4f,
-                                {1.5, 2.0, 0.9, 1.5}, 1.5, 1.0, 1.5, {2.0, 3.0, 0.5, 1.5}, 0.15, 15, 0.0};
+                                {1.5, 2.0, 0.9, 1.5}, 2.0, 1.0, 1.5, {2.0, 3.0, 0.5, 1.5}, 0.15, 15, 0.0};
     switch (instrument) {
     case Instrument::WarmPad: return warmPad;
     case Instrument::StringPad: return stringPad;
@@ -224,7 +224,7 @@ std::vector<float> renderNote(Instrument instrument, double midi, double heldSec
                               uint32_t seed) {
     switch (instrument) {
     case Instrument::Pluck: return renderString(midi, heldSeconds, velocity, seed, 0.6, 1.6, 0.7f);
-    case Instrument::Harp: return renderString(midi, heldSeconds, velocity, seed, 0.2, 2.5, 0.6f);
+    case Instrument::Harp: return renderString(midi, heldSeconds, velocity, seed, 0.35, 2.5, 0.6f);
     case Instrument::PluckBass: return renderString(midi, heldSeconds, velocity, seed, 0.4, 1.2, 0.9f);
     default: return renderPatch(patchOf(instrument), midi, heldSeconds, velocity, seed);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/Loudness.h"
+
 namespace assetgen::audio {
 
 namespace {
@@ -17,13 +19,10 @@ float softLimit(float x) {
     return x < 0.0f ? -limited : limited;
 }
 
-// The gain that brings the signal to the target loudness without driving its peaks more
-// than a little into the limiter's knee.
-float levelGain(double sumOfSquares, long count, float peak, double targetRms) {
-    if (count == 0 || peak <= 0.0f) return 1.0f;
-    const double rms = std::sqrt(sumOfSquares / count);
-    return static_cast<float>(std::min(targetRms / rms, 1.15 / peak));
-}
+constexpr double kAirCornerHz = 3000.0;
+constexpr double kAirGainDb = 6.0;
+constexpr float kMostPeakDrive = 1.3f;  // the loudest a peak may be driven into the limiter
+constexpr int kLevelPasses = 3;         // the limiter takes a little loudness: measure again
 
 void apply(std::vector<float>& samples, float gain) {
     for (float& s : samples) s = softLimit(s * gain);
@@ -57,16 +56,25 @@ void fadeEdges(StereoBuffer& buffer, double fadeInSeconds, double fadeOutSeconds
     }
 }
 
-void master(StereoBuffer& buffer, double targetRms) {
-    double sum = 0.0;
-    float peak = 0.0f;
-    for (long i = 0; i < buffer.frames(); ++i) {
-        sum += buffer.left[i] * buffer.left[i] + buffer.right[i] * buffer.right[i];
-        peak = std::max({peak, std::fabs(buffer.left[i]), std::fabs(buffer.right[i])});
+void addAir(StereoBuffer& buffer) {
+    for (std::vector<float>* channel : {&buffer.left, &buffer.right}) {
+        Biquad shelf = Biquad::highShelf(kAirCornerHz, kAirGainDb, 0.6);
+        for (float& s : *channel) s = shelf.process(s);
     }
-    const float gain = levelGain(sum / 2.0, buffer.frames(), peak, targetRms);
-    apply(buffer.left, gain);
-    apply(buffer.right, gain);
+}
+
+void master(StereoBuffer& buffer, double targetLoudness) {
+    const float peak = peakOf(buffer);
+    if (peak <= 0.0f) return;
+    const StereoBuffer unlimited = buffer;
+    double gainDb = 0.0;
+    for (int pass = 0; pass < kLevelPasses; ++pass) {
+        gainDb += targetLoudness - integratedLoudness(buffer);
+        const auto gain = std::min(static_cast<float>(std::pow(10.0, gainDb / 20.0)), kMostPeakDrive / peak);
+        buffer = unlimited;
+        apply(buffer.left, gain);
+        apply(buffer.right, gain);
+    }
 }
 
 void normalisePeak(std::vector<float>& mono, float peak) {

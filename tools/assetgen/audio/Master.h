@@ -12,8 +12,12 @@ void foldIntoLoop(StereoBuffer& buffer, long loopFrames);
 
 void fadeEdges(StereoBuffer& buffer, double fadeInSeconds, double fadeOutSeconds);
 
-// Brings the mix to a common loudness, then keeps peaks below full scale with a soft knee.
-void master(StereoBuffer& buffer, double targetRms);
+// Lifts the top of the mix with a gentle high shelf, for air above the pads and strings.
+void addAir(StereoBuffer& buffer);
+
+// Brings the mix to a common integrated loudness (LUFS), keeping peaks below full scale with a
+// soft knee.
+void master(StereoBuffer& buffer, double targetLoudness);
 
 // Scales a short effect so that its loudest sample reaches the given peak.
 void normalisePeak(std::vector<float>& mono, float peak);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -18,13 +19,26 @@ namespace {
 constexpr int kEndingBars = 2;
 constexpr double kTailSeconds = 4.0;      // releases and reverb after the last bar
 constexpr double kLoopTailSeconds = 6.0;  // folded onto the start of a looping track
-constexpr double kTargetRms = 0.13;
+constexpr double kTargetLoudness = -16.0;  // LUFS, as measured by integratedLoudness
+constexpr int kNoChord = -100;
 
 // Bars a section spans: the ending is short, an intro over a long progression plays its first half.
 int sectionBars(char section, int progressionBars) {
     if (section == 'O') return kEndingBars;
+    if (section == '+' || section == '-' || std::isdigit(static_cast<unsigned char>(section)) != 0) return 0;
     if (section == 'I' && progressionBars > 4) return progressionBars / 2;
     return progressionBars;
+}
+
+// Reads a key change of a form ("+2", "-3") at c into its semitones and leaves c on its last
+// character; false when c is a section.
+bool readKeyChange(const char*& c, int& semitones) {
+    if (*c != '+' && *c != '-') return false;
+    char* after = nullptr;
+    const long amount = std::strtol(c + 1, &after, 10);
+    semitones = static_cast<int>(*c == '+' ? amount : -amount);
+    c = after - 1;
+    return true;
 }
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -136,7 +150,7 @@ std::vector<DrumPart> drumPartsOf(Groove groove) {
                 {D::ClosedHat, "x.o.x.o.x.o.", 0.5f}, {D::Tom, "........x.o.", 0.4f}};
     case Groove::Ominous:
         return {{D::Taiko, "X.......X.....x.", 0.9f}, {D::LowTom, "......o.........", 0.6f},
-                {D::ClosedHat, ".o.o.o.o.o.o.o.o", 0.3f}};
+                {D::ClosedHat, ".o.o.o.o.o.o.o.o", 0.4f}};
     }
     return {};
 }
@@ -177,33 +191,50 @@ public:
 
     void arrange() {
         double beat = 0.0;
-        const std::string form = track_.form;
-        for (size_t s = 0; s < form.size(); ++s) {
-            const char section = form[s];
+        const char* form = track_.form;
+        for (const char* c = form; *c != '\0'; ++c) {
+            int semitones = 0;
+            if (readKeyChange(c, semitones)) {
+                shift_ += semitones;
+                lastPadRoot_ = kNoChord;  // the next chord is struck anew in the new key
+                continue;
+            }
+            const char section = *c;
             const bool ending = section == 'O';
-            const int bars = sectionBars(section, static_cast<int>(chords_.size()));
+            const int progression = static_cast<int>(chords_.size());
+            const int bars = sectionBars(section, progression);
+            // The development wanders: it starts its progression from the middle.
+            const int rotation = section == 'C' ? progression / 2 : 0;
             const double sectionStart = beat;
             for (int bar = 0; bar < bars; ++bar) {
                 if (ending && bar > 0) break;  // the ending is one held chord
-                const int root = ending ? 0 : chords_[bar];
+                const int root = ending ? 0 : chords_[(bar + rotation) % progression];
+                const int nextRoot = ending ? chords_.front() : chords_[(bar + rotation + 1) % progression];
                 const bool lastBarOfVariation = section == 'B' && bar == bars - 1;
-                addPad(beat, root, section);
-                addBass(beat, root, ending ? chords_.front() : chords_[(bar + 1) % chords_.size()], section);
+                barRoots_.push_back(root);
+                if (section == 'D') lastPadRoot_ = kNoChord;
+                if (section != 'D') addPad(beat, root, section);
+                addBass(beat, root, nextRoot, section);
                 if (section != 'a' && section != 'O') addArpeggio(beat, root);
-                if (section == 'A' || section == 'B') addDrums(beat, lastBarOfVariation);
+                const bool drums = section == 'A' || section == 'B' || section == 'C' || section == 'D';
+                if (drums) addDrums(beat, lastBarOfVariation);
                 if (ending) addEnding(beat);
                 beat += track_.beatsPerBar;
             }
+            if (ending) barRoots_.push_back(0);
             beat = sectionStart + bars * track_.beatsPerBar;
             if ((section == 'A' || section == 'B') && isLoud(track_.groove)) {
                 drums_.push_back({sectionStart, Drum::Crash, 0.7f});
             }
-            if (section == 'A' || section == 'a') addMelody(theme_, false, sectionStart, beat, section == 'a' ? 0.72f : 0.85f);
-            if (section == 'B') addMelody(variation_, true, sectionStart, beat, 0.85f);
+            if (section == 'A' || section == 'a') {
+                addMelody(lead, theme_, false, sectionStart, beat, section == 'a' ? 0.72f : 0.85f);
+            }
+            if (section == 'B') addMelody(secondLead, variation_, true, sectionStart, beat, 0.85f);
+            if (section == 'C') addMelody(secondLead, sequence(bars), true, sectionStart, beat, 0.8f);
         }
     }
 
-    std::vector<NoteEvent> lead, pad, bass, arpeggio;
+    std::vector<NoteEvent> lead, secondLead, pad, bass, arpeggio;
     std::vector<DrumEvent> drums_;
 
 private:
@@ -216,12 +247,15 @@ private:
     }
 
     int chordAt(double beat) const {
-        const int bar = static_cast<int>(beat / beatsPerBar());
-        return chords_[floorMod(bar, static_cast<int>(chords_.size()))];
+        const auto bar = static_cast<size_t>(beat / beatsPerBar());
+        return bar < barRoots_.size() ? barRoots_[bar] : 0;
     }
 
+    // The tonic of the key the music is in at the moment, after its key changes.
+    int tonic() const { return track_.tonic + shift_; }
+
     // A pitch class placed in the octave window that starts at `low` semitones from the tonic.
-    int placed(int semitones, int low) const { return track_.tonic + low + floorMod(semitones - low, 12); }
+    int placed(int semitones, int low) const { return tonic() + low + floorMod(semitones - low, 12); }
 
     void addPad(double beat, int root, char section) {
         const std::vector<int> steps = chordSteps(root);
@@ -326,7 +360,7 @@ private:
     }
 
     void addEnding(double beat) {
-        const int tonicMidi = track_.tonic + 12 * track_.leadOctave;
+        const int tonicMidi = tonic() + 12 * track_.leadOctave;
         lead.push_back({beat, kEndingBars * beatsPerBar() - 0.5, static_cast<double>(tonicMidi), 0.7f, 0.0f});
         if (track_.groove != Groove::None) drums_.push_back({beat, isLoud(track_.groove) ? Drum::Crash : Drum::Kick, 0.6f});
     }
@@ -378,7 +412,29 @@ private:
         return step;
     }
 
-    void addMelody(const std::vector<ThemeNote>& melody, bool isVariation, double start, double end, float baseVelocity) {
+    // The development: the theme's first bar, sequenced one scale step higher each bar over four bars.
+    std::vector<ThemeNote> sequence(int bars) const {
+        std::vector<ThemeNote> motif;
+        double beats = 0.0;
+        for (const ThemeNote& n : theme_) {
+            if (beats >= beatsPerBar() - 1e-9) break;
+            motif.push_back(n);
+            motif.back().beats = std::min(n.beats, beatsPerBar() - beats);
+            beats += motif.back().beats;
+        }
+        if (beats < beatsPerBar() - 1e-9) motif.push_back({true, 0, 0, beatsPerBar() - beats});
+        std::vector<ThemeNote> notes;
+        for (int bar = 0; bar < bars; ++bar) {
+            for (ThemeNote n : motif) {
+                n.step += bar % 4;
+                notes.push_back(n);
+            }
+        }
+        return notes;
+    }
+
+    void addMelody(std::vector<NoteEvent>& voice, const std::vector<ThemeNote>& melody, bool isVariation, double start,
+                   double end, float baseVelocity) {
         if (melody.empty()) return;
         double beat = start;
         const double secondsPerBeat = 60.0 / track_.bpm;
@@ -391,12 +447,12 @@ private:
                 int step = note.step;
                 if (onBeat && longNote) step = fitToChord(step, beat, isVariation);
                 const int accidental = step == note.step ? note.accidental : 0;
-                const double midi = track_.tonic + 12 * track_.leadOctave + semitonesOf(track_.mode, step) + accidental;
+                const double midi = tonic() + 12 * track_.leadOctave + semitonesOf(track_.mode, step) + accidental;
                 const bool downbeat = std::fabs(std::fmod(beat - start, beatsPerBar())) < 1e-6;
                 const float velocity = baseVelocity + (downbeat ? 0.1f : 0.0f) + 0.04f * noise_.white();
                 // Short notes are played a little detached; long ones nearly legato.
                 const double held = beats - std::min(0.12, 0.08 / secondsPerBeat);
-                lead.push_back({beat, std::max(0.1, held), midi, velocity, 0.05f});
+                voice.push_back({beat, std::max(0.1, held), midi, velocity, &voice == &lead ? 0.05f : -0.1f});
             }
             beat += note.beats;
         }
@@ -407,7 +463,9 @@ private:
     std::vector<ThemeNote> theme_;
     std::vector<ThemeNote> variation_;
     Noise noise_;
-    int lastPadRoot_ = -100;
+    std::vector<int> barRoots_;  // the chord root of every bar arranged so far
+    int shift_ = 0;              // semitones the key has moved by
+    int lastPadRoot_ = kNoChord;
 };
 
 struct Bus {
@@ -454,6 +512,28 @@ double trackSeconds(const TrackDesc& track) {
     return totalBars * track.beatsPerBar * 60.0 / track.bpm;
 }
 
+std::string keysOf(const TrackDesc& track) {
+    static const char* const kNoteNames[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+    static const char* const kModeNames[] = {"major",  "minor",      "dorian",         "phrygian",
+                                             "lydian", "mixolydian", "harmonic minor", "phrygian dominant"};
+    std::string keys;
+    int tonic = track.tonic;
+    auto addKey = [&] {
+        const std::string key =
+            std::string(kNoteNames[floorMod(tonic, 12)]) + " " + kModeNames[static_cast<int>(track.mode)];
+        if (keys.size() >= key.size() && keys.compare(keys.size() - key.size(), key.size(), key) == 0) return;
+        keys += (keys.empty() ? "" : ", ") + key;
+    };
+    addKey();
+    for (const char* c = track.form; *c != '\0'; ++c) {
+        int semitones = 0;
+        if (!readKeyChange(c, semitones)) continue;
+        tonic += semitones;
+        addKey();
+    }
+    return keys;
+}
+
 StereoBuffer renderTrack(const TrackDesc& track) {
     Arranger arranger(track);
     arranger.arrange();
@@ -466,16 +546,18 @@ StereoBuffer renderTrack(const TrackDesc& track) {
     renderNotes(arranger.bass, track.bass, 0.75f, 0.15f * send, secondsPerBeat, track.seed, 1, bus);
     renderNotes(arranger.arpeggio, track.arp, 0.32f, 0.8f * send, secondsPerBeat, track.seed, 2, bus);
     renderNotes(arranger.lead, track.lead, 0.7f, send, secondsPerBeat, track.seed, 3, bus);
+    renderNotes(arranger.secondLead, track.secondLead, 0.7f, send, secondsPerBeat, track.seed, 4, bus);
     renderDrums(arranger.drums_, 0.75f, 0.35f * send, secondsPerBeat, track.seed, bus);
 
     StereoBuffer mix = std::move(bus.dry);
-    mix.add(Reverb(track.room, 0.45).process(bus.send), 1.0f);
+    mix.add(Reverb(track.room, 0.3).process(bus.send), 1.0f);
+    addAir(mix);
     if (track.loops) {
         foldIntoLoop(mix, musicFrames);
     } else {
         fadeEdges(mix, 0.005, 1.5);
     }
-    master(mix, kTargetRms);
+    master(mix, kTargetLoudness);
     return mix;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A track described as a score: key, tempo, chord progression, a theme and a form, played by a
-// small band (lead, pad, bass, arpeggio, drums). renderTrack turns it into stereo audio.
+// small band (two leads, pad, bass, arpeggio, drums). renderTrack turns it into stereo audio.
 #include <cstdint>
+#include <string>
 
 #include "audio/Dsp.h"
 #include "audio/Instruments.h"
@@ -26,11 +27,15 @@ struct TrackDesc {
     // Bar lines "|" are for the reader only. The theme repeats to fill a section.
     const char* theme;
     // Sections, one pass of the progression each: I intro (no lead, no drums; the first half of
-    // a progression longer than four bars), A theme,
-    // a quiet theme (no drums, no arpeggio), B variation of the theme, O two-bar ending.
+    // a progression longer than four bars), A theme, a quiet theme (no drums, no arpeggio),
+    // B variation of the theme on the second lead, C development (the theme's opening bar
+    // climbing in sequence on the second lead, the progression begun from its middle),
+    // D interlude (bass, arpeggio and drums alone), O two-bar ending. "+2" or "-3" moves the key
+    // up or down by that many semitones for the sections after it.
     const char* form;
     Instrument lead;
-    int leadOctave;     // octaves above the tonic for the lead
+    int leadOctave;     // octaves above the tonic for both leads
+    Instrument secondLead;
     Instrument pad;
     Instrument bass;
     BassStyle bassStyle;
@@ -46,6 +51,9 @@ struct TrackDesc {
 
 // Seconds of music the form describes, without the ending's tail.
 double trackSeconds(const TrackDesc& track);
+
+// The keys the track plays in, in order, e.g. "F lydian, G lydian".
+std::string keysOf(const TrackDesc& track);
 
 // The whole track, mastered: seamless when it loops, else with its tail and a short fade.
 StereoBuffer renderTrack(const TrackDesc& track);

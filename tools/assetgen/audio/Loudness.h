@@ -1,0 +1,12 @@
+#pragma once
+// How loud a mix sounds: integrated loudness in the manner of broadcast loudness meters
+// (K-weighting, 400 ms blocks, absolute and relative gates), in LUFS, and its sample peak.
+#include "audio/Dsp.h"
+
+namespace assetgen::audio {
+
+double integratedLoudness(const StereoBuffer& buffer);
+
+float peakOf(const StereoBuffer& buffer);
+
+}  // namespace assetgen::audio
