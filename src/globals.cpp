@@ -38,7 +38,7 @@ void setScreenMetrics(int deviceWidth, int deviceHeight) {
 
 std::string documentsDirectory = ".";
 
-bool splashScreenIntroComplete = false;
+engine::Signal splashScreenIntroComplete;
 
 double titleColorR, titleColorG, titleColorB, titleColorAlpha;
 double bannerButtonColorR, bannerButtonColorG, bannerButtonColorB, bannerButtonColorAlpha;

@@ -4,6 +4,8 @@
 // hand-over flag between the splash and start-game encounters.
 #include <string>
 
+#include "engine/Tasks.h"
+
 // Build flags, set first of all by start-up.
 extern bool useFakeBattles;  // true: BATTLE_SCREEN names the fake battle screen
 extern bool showSplash;      // false: the start screen comes without the splash cards
@@ -33,8 +35,9 @@ void setScreenMetrics(int deviceWidth, int deviceHeight);
 // The folder of the save slots: the platform's documents directory, or ".".
 extern std::string documentsDirectory;
 
-// False while the splash cards play; true once they are over or when showSplash is false.
-extern bool splashScreenIntroComplete;
+// Unset while the splash cards play; set once they are over or when showSplash is false. The
+// start-game encounter waits for it.
+extern engine::Signal splashScreenIntroComplete;
 
 // Interface colours, components 0 to 1.
 extern double titleColorR, titleColorG, titleColorB, titleColorAlpha;

@@ -55,10 +55,10 @@ void startUp(const BuildFlags& flags, const std::function<void()>& registerMore)
     textureUtil::loadTextures(textureUtil::START);
 
     if (showSplash) {
-        splashScreenIntroComplete = false;
+        splashScreenIntroComplete.reset();
         model::encounter::getTriggeredEncounter("splashScreen");
     } else {
-        splashScreenIntroComplete = true;
+        splashScreenIntroComplete.set();
     }
 
     setInterfaceColors();

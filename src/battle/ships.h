@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/shipPictures.h"
 #include "texturePack.h"
 
 namespace engine {
@@ -68,39 +69,59 @@ inline constexpr std::array<std::string_view, 10> ANT_HIVE_TURRETS = {
     ANT_HIVE_TURRET_5, ANT_HIVE_TURRET_6, ANT_HIVE_TURRET_7, ANT_HIVE_TURRET_8,
     ANT_HIVE_TURRET_9, ANT_HIVE_TURRET_10};
 
+// The height in world units of a ship `width` wide that keeps its picture's aspect.
+constexpr double heightOf(double width, const shipPictures::ShipPicture& picture) {
+    return width * picture.height / picture.width;
+}
+
 // Sizes in world units (the body frame's pixel size in each derived side).
 inline constexpr double PC_SHIP_HEIGHT = 400;
 inline constexpr double PC_SHIP_WIDTH = 400.0 * 199 / 485;
 inline constexpr double LLAXON_FIGHTER_WIDTH = 100;
-inline constexpr double LLAXON_FIGHTER_HEIGHT = 100.0 * 572 / 304;
+inline constexpr double LLAXON_FIGHTER_HEIGHT =
+    heightOf(LLAXON_FIGHTER_WIDTH, shipPictures::LLAXON_FIGHTER);
 inline constexpr double LLAXON_DESTROYER_WIDTH = 3000;
-inline constexpr double LLAXON_DESTROYER_HEIGHT = 3000.0 * 529 / 500;
+inline constexpr double LLAXON_DESTROYER_HEIGHT =
+    heightOf(LLAXON_DESTROYER_WIDTH, shipPictures::LLAXON_DESTROYER);
 inline constexpr double LLAXON_DESTROYER_TURRET_WIDTH = 300;
-inline constexpr double LLAXON_DESTROYER_TURRET_HEIGHT = 300.0 * 400 / 179;
+inline constexpr double LLAXON_DESTROYER_TURRET_HEIGHT =
+    heightOf(LLAXON_DESTROYER_TURRET_WIDTH, shipPictures::LLAXON_DESTROYER_TURRET);
 inline constexpr double PIRATE_FIGHTER_WIDTH = 100;
-inline constexpr double PIRATE_FIGHTER_HEIGHT = 100.0 * 300 / 141;
+inline constexpr double PIRATE_FIGHTER_HEIGHT =
+    heightOf(PIRATE_FIGHTER_WIDTH, shipPictures::PIRATE_FIGHTER);
 inline constexpr double PIRATE_MISSLE_FIGHTER_WIDTH = 300;
-inline constexpr double PIRATE_MISSLE_FIGHTER_HEIGHT = 300.0 * 383 / 295;
+inline constexpr double PIRATE_MISSLE_FIGHTER_HEIGHT =
+    heightOf(PIRATE_MISSLE_FIGHTER_WIDTH, shipPictures::PIRATE_MISSLE_FIGHTER);
 inline constexpr double PIRATE_DESTROYER_WIDTH = 4000;
-inline constexpr double PIRATE_DESTROYER_HEIGHT = 4000.0 * 649 / 400;
+inline constexpr double PIRATE_DESTROYER_HEIGHT =
+    heightOf(PIRATE_DESTROYER_WIDTH, shipPictures::PIRATE_DESTROYER);
 inline constexpr double PIRATE_DESTROYER_TURRET_WIDTH = 500;
-inline constexpr double PIRATE_DESTROYER_TURRET_HEIGHT = 500.0 * 150 / 137;
+inline constexpr double PIRATE_DESTROYER_TURRET_HEIGHT =
+    heightOf(PIRATE_DESTROYER_TURRET_WIDTH, shipPictures::PIRATE_DESTROYER_TURRET);
 inline constexpr double TAKATAKA_FIGHTER_WIDTH = 400;
-inline constexpr double TAKATAKA_FIGHTER_HEIGHT = 400.0 * 161 / 400;
+inline constexpr double TAKATAKA_FIGHTER_HEIGHT =
+    heightOf(TAKATAKA_FIGHTER_WIDTH, shipPictures::TAKATAKA_FIGHTER);
 inline constexpr double TAKATAKA_LARGE_FIGHTER_WIDTH = 700;
-inline constexpr double TAKATAKA_LARGE_FIGHTER_HEIGHT = 700.0 * 230 / 407;
+inline constexpr double TAKATAKA_LARGE_FIGHTER_HEIGHT =
+    heightOf(TAKATAKA_LARGE_FIGHTER_WIDTH, shipPictures::TAKATAKA_LARGE_FIGHTER);
 inline constexpr double ANT_HIVE_WIDTH = 7000;
-inline constexpr double ANT_HIVE_HEIGHT = 7000.0 * 500 / 497;
+inline constexpr double ANT_HIVE_HEIGHT =
+    heightOf(ANT_HIVE_WIDTH, shipPictures::ANT_HIVE);
 inline constexpr double ANT_HIVE_TURRET_WIDTH = 500;
-inline constexpr double ANT_HIVE_TURRET_HEIGHT = 500.0 * 200 / 200;
+inline constexpr double ANT_HIVE_TURRET_HEIGHT =
+    heightOf(ANT_HIVE_TURRET_WIDTH, shipPictures::ANT_HIVE_TURRET);
 inline constexpr double HUMAN_DESTROYER_WIDTH = 6000;
-inline constexpr double HUMAN_DESTROYER_HEIGHT = 6000.0 * 496 / 650;
+inline constexpr double HUMAN_DESTROYER_HEIGHT =
+    heightOf(HUMAN_DESTROYER_WIDTH, shipPictures::HUMAN_DESTROYER);
 inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_WIDTH = 700;
-inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_HEIGHT = 700.0 * 150 / 123;
+inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_HEIGHT =
+    heightOf(HUMAN_DESTROYER_FRONT_TURRET_WIDTH, shipPictures::HUMAN_DESTROYER_FRONT_TURRET);
 inline constexpr double HUMAN_DESTROYER_REAR_TURRET_WIDTH = 450;
-inline constexpr double HUMAN_DESTROYER_REAR_TURRET_HEIGHT = 450.0 * 150 / 123;
+inline constexpr double HUMAN_DESTROYER_REAR_TURRET_HEIGHT =
+    heightOf(HUMAN_DESTROYER_REAR_TURRET_WIDTH, shipPictures::HUMAN_DESTROYER_REAR_TURRET);
 inline constexpr double HUMAN_DESTROYER_GUN_TURRET_WIDTH = 300;
-inline constexpr double HUMAN_DESTROYER_GUN_TURRET_HEIGHT = 300.0 * 150 / 123;
+inline constexpr double HUMAN_DESTROYER_GUN_TURRET_HEIGHT =
+    heightOf(HUMAN_DESTROYER_GUN_TURRET_WIDTH, shipPictures::HUMAN_DESTROYER_GUN_TURRET);
 
 // Weapon ids: the kind of shot a ship fires, which picks the shot's sprite. The nine player
 // weapons are also the weapons' equipment ids; enemy shots reuse six ship type ids and add three.

@@ -23,6 +23,7 @@ struct Scheduler {
     std::vector<SpawnedTask> starting;  // spawned since the last pass began
     SpawnedTask* current = nullptr;     // the task being resumed
     bool inPass = false;
+    std::uint64_t passesBegun = 0;
 };
 
 Scheduler& scheduler() {
@@ -63,6 +64,7 @@ void runTaskPass() {
         return;
     }
     s.inPass = true;
+    ++s.passesBegun;
     for (SpawnedTask& task : s.starting) s.running.push_back(std::move(task));
     s.starting.clear();
 
@@ -102,6 +104,8 @@ void dropAllTasks() {
 
 std::size_t taskCount() { return scheduler().running.size() + scheduler().starting.size(); }
 
+std::uint64_t taskPassesBegun() { return scheduler().passesBegun; }
+
 bool detail::suspendRunningTaskAt(std::coroutine_handle<> where) {
     SpawnedTask* task = scheduler().current;
     if (!task) {
@@ -114,6 +118,10 @@ bool detail::suspendRunningTaskAt(std::coroutine_handle<> where) {
 
 Task<void> waitUntil(std::function<bool()> condition) {
     while (!condition()) co_await nextFrame();
+}
+
+Task<void> Signal::wait() const {
+    while (!setAtPass_ || *setAtPass_ >= taskPassesBegun()) co_await nextFrame();
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 //   it only observes it holds by weak_ptr and checks before use.
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ void dropAllTasks();
 
 // Tasks started and not yet ended.
 std::size_t taskCount();
+
+// Task passes begun since the program started.
+std::uint64_t taskPassesBegun();
 
 namespace detail {
 
@@ -164,6 +168,26 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 inline NextFrame nextFrame() { return {}; }
+
+// A hand-over between tasks: one task sets it when its part is done, another
+// `co_await signal.wait()`s for it. The waiting task goes on at the first task pass that begins
+// after the set, never inside the pass or the task that set it, so nothing is re-entered; a wait
+// on a signal set before the current pass began goes on at once. The signal must outlive its
+// waits.
+class Signal {
+public:
+    void set() {
+        if (!setAtPass_) setAtPass_ = taskPassesBegun();
+    }
+    void reset() { setAtPass_.reset(); }
+    bool isSet() const { return setAtPass_.has_value(); }
+    explicit operator bool() const { return isSet(); }
+
+    Task<void> wait() const;
+
+private:
+    std::optional<std::uint64_t> setAtPass_;  // the passes begun when it was set
+};
 
 // Yields once per frame until `condition` holds; returns at once, without yielding, when it
 // already holds. The condition is tested before each step of the awaiting task.

@@ -26,7 +26,7 @@ std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> imageSetAtlas(std::s
 engine::Task<> play(CutSceneDefinition definition) {
     CutSceneScreen* found = cutSceneScreen::entry();
     if (!found) {
-        complete = true;
+        complete.set();
         co_return;
     }
     CutSceneScreen& screen = *found;  // screen entries live from start-up to the end
@@ -46,7 +46,7 @@ engine::Task<> play(CutSceneDefinition definition) {
             co_await screenUtil::fadeScreen(screen.layer(), 3);
     }
     if (definition.imageSet) textureUtil::loadTextures(textureUtil::NON_COMBAT);
-    complete = true;
+    complete.set();
 }
 
 std::map<std::string, CutSceneDefinition, std::less<>>& definitions() {
@@ -62,14 +62,14 @@ engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::str
     const CutScene start = *found;
     if (layerToFade) co_await screenUtil::fadeScreen(std::move(layerToFade), 3);
     start();
-    co_await engine::waitUntil([] { return complete; });
+    co_await complete.wait();
 }
 
 void registerDefinition(CutSceneDefinition definition) {
     std::string id = definition.id;
     definitions().insert_or_assign(id, definition);
     cutScenes.add(id, [id, definition = std::move(definition)] {
-        complete = false;
+        complete.reset();
         engine::spawn(play(definition), "cutScene " + id);
     });
 }

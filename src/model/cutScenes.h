@@ -26,7 +26,7 @@ class Layer;
 
 namespace model::cutScenes {
 
-// The registry is `cutScenes` with the handshake flag `complete` (model/registries.h).
+// The registry is `cutScenes` with the hand-over signal `complete` (model/registries.h).
 
 // Fades `layerToFade` to black (none: no fade), runs the cut scene and returns when it is
 // complete. An unknown id is logged and returns at once. Only inside a task.

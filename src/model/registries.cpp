@@ -18,7 +18,7 @@ void getTriggeredEncounter(std::string_view id) {
 
 namespace model::cutScenes {
 Registry<CutScene> cutScenes("cut scene");
-bool complete = false;
+engine::Signal complete;
 }  // namespace model::cutScenes
 
 namespace model {
@@ -28,7 +28,7 @@ void clearRegistries() {
     encounter::triggeredEncounters.clear();
     cutScenes::cutScenes.clear();
     ships::shipTypes.clear();
-    cutScenes::complete = false;
+    cutScenes::complete.reset();
 }
 
 }  // namespace model

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Tasks.h"
 #include "model/registry.h"
 
 namespace model::dialog {
@@ -25,11 +26,11 @@ void getTriggeredEncounter(std::string_view id);
 }  // namespace model::encounter
 
 namespace model::cutScenes {
-// Clears `complete` before it returns, then feeds the cut-scene screen from its own task and sets
-// `complete` when done.
+// Resets `complete` before it returns, then feeds the cut-scene screen from its own task and sets
+// `complete` when done; the task that started it waits with `co_await complete.wait()`.
 using CutScene = std::function<void()>;
 extern Registry<CutScene> cutScenes;
-extern bool complete;
+extern engine::Signal complete;
 }  // namespace model::cutScenes
 
 namespace model {

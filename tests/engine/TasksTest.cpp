@@ -63,6 +63,20 @@ Task<> raiseFlagOnSecondStep() {
     flag = true;
 }
 
+engine::Signal handOver;
+
+Task<> waitForHandOver(std::string name) {
+    note(name + "-waits");
+    co_await handOver.wait();
+    note(name + "-done");
+}
+
+Task<> handOverOnStep(int step) {
+    for (int i = 1; i < step; ++i) co_await nextFrame();
+    note("set");
+    handOver.set();
+}
+
 Task<> spawnerOf(std::string child) {
     note("spawner1");
     spawn(steps(child, 2), child);
@@ -94,6 +108,7 @@ class TaskSemantics : public enginetest::RuntimeTest,
 TEST_P(TaskSemantics, RunsStepsInTheExpectedFrames) {
     trace.clear();
     flag = false;
+    handOver.reset();
     GetParam().start();
     note("spawned");
     for (int i = 0; i < GetParam().passes; ++i) {
@@ -126,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
                      spawn(raiseFlagOnSecondStep(), "raise");
                  },
                  4, " spawned | w-waits | raise | w-done |"},
+        TaskCase{"ASignalSetEarlierInThePassResumesItsWaiterAtTheNextPass",
+                 [] {
+                     spawn(handOverOnStep(1), "set");
+                     spawn(waitForHandOver("w"), "w");
+                 },
+                 3, " spawned | set w-waits | w-done |"},
+        TaskCase{"ASignalSetLaterInThePassResumesItsWaiterAtTheNextPass",
+                 [] {
+                     spawn(waitForHandOver("w"), "w");
+                     spawn(handOverOnStep(2), "set");
+                 },
+                 4, " spawned | w-waits | set | w-done |"},
+        TaskCase{"AWaitOnASignalSetBeforeThePassGoesOnAtOnce",
+                 [] {
+                     handOver.set();
+                     spawn(waitForHandOver("w"), "w");
+                 },
+                 1, " spawned | w-waits w-done"},
         TaskCase{"ResumedOncePerFrameInStartOrder",
                  [] {
                      spawn(steps("a", 2), "a");

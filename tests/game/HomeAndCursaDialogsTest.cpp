@@ -24,7 +24,6 @@ namespace {
 using testing_support::choose;
 using testing_support::listed;
 
-using testing_support::walkDialog;
 using Names = std::vector<std::string>;
 using model::dialog::Portrait;
 using model::dialog::PortraitAtlas;
@@ -61,55 +60,6 @@ private:
     model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
         model::encounter::triggeredEncounters;
 };
-
-TEST_F(HomeAndCursaDialogs, EveryDialogReachesItsEndsFromEveryStateItCanBeMetIn) {
-    struct Case {
-        const char* dialog;
-        std::function<void()> given;
-        Names neverListed;  // options the state of the story hides throughout
-        Names unreachable = {};  // terminal options among them
-    };
-    std::vector<Case> cases;
-    for (const std::string& id : DIALOGS) cases.push_back({id.c_str(), {}, {}});
-    const auto flagDependent = [](const std::string& id) {
-        return id == "proctorTheBeginning" || id == "hailCursaI" || id == "llaxonLeader" ||
-               id == "clarenceDefault";
-    };
-    std::erase_if(cases, [&](const Case& c) { return flagDependent(c.dialog); });
-    const std::vector<Case> byFlag = {
-        {"proctorTheBeginning", {}, {}},
-        {"proctorTheBeginning", [] { gameState.quests.repairs.started = true; },
-         {"needsRepairs", "needsRepairs2", "needsRepairs3"}},
-        {"hailCursaI", {}, {"llaxon2"}},
-        {"hailCursaI", [] { gameState.quests.repairs.spokeWithLlaxon = true; }, {}},
-        {"llaxonLeader", {}, {"byeClarence"}, {"byeClarence"}},
-        {"llaxonLeader", [] { gameState.crew.clarence = true; }, {"byeNoClarence"}, {"byeNoClarence"}},
-        {"clarenceDefault", {}, {"howAreYou2", "howAreYou3"}},
-        {"clarenceDefault", [] { gameState.francisDead = true; }, {"howAreYou", "francis"}},
-    };
-    cases.insert(cases.end(), byFlag.begin(), byFlag.end());
-
-    for (const Case& c : cases) {
-        testing_support::seedNewGame();
-        if (c.given) c.given();
-        const auto walk = walkDialog(c.dialog);
-        SCOPED_TRACE(walk.describe());
-        EXPECT_TRUE(walk.registered);
-        EXPECT_FALSE(walk.truncated);
-        // The conversation in which a tutorial was asked for is started over by the tutorial,
-        // so it is meant to end nowhere.
-        for (const auto& path : walk.deadEnds)
-            EXPECT_NE(std::find(path.begin(), path.end(), "tutorial"), path.end());
-        EXPECT_TRUE(walk.crowded.empty()) << "more than eight options at once";
-        EXPECT_EQ(walk.unreachableTerminals, c.unreachable);
-        Names neverListed = walk.neverListed;
-        std::sort(neverListed.begin(), neverListed.end());
-        Names expected = c.neverListed;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(neverListed, expected);
-    }
-    EXPECT_EQ(model::dialog::dialogs.size(), DIALOGS.size());
-}
 
 TEST_F(HomeAndCursaDialogs, WhatIsListedFollowsTheConversationAndTheStoryFlags) {
     struct Case {

@@ -170,7 +170,7 @@ protected:
                                "combatTutorial", "howToNavigate"}) {
             model::cutScenes::cutScenes.replace(id, [id = std::string(id)] {
                 note("cutScene:" + id + " over " + frontController::currentScreen);
-                model::cutScenes::complete = true;
+                model::cutScenes::complete.set();
             });
         }
         model::encounter::setBattleRunForTests(

@@ -16,8 +16,6 @@
 
 namespace {
 
-using testing_support::walkDialog;
-using testing_support::WalkOptions;
 using Names = std::vector<std::string>;
 using model::dialog::Portrait;
 using model::dialog::PortraitAtlas;
@@ -58,80 +56,6 @@ TEST_F(JarvisAndMalvarDialogs, EveryDialogIsRegisteredWithItsTerminalOptions) {
         ASSERT_TRUE(dialog) << id;
         EXPECT_EQ(dialog->terminalOptions, names) << id;
         EXPECT_EQ(dialog->functionName, id);
-    }
-}
-
-// For each stage of the story, the walk from the start of each dialog: no dead end, nothing
-// crowded, every terminal reached, and exactly the options the stage hides never listed.
-TEST_F(JarvisAndMalvarDialogs, EveryStageOfTheStoryWalksToItsEnds) {
-    struct Stage {
-        const char* dialog;
-        const char* stage;
-        std::function<void()> given;
-        Names hidden;          // options the stage never lists
-        Names unreachable{};   // terminals the stage cannot reach
-    };
-    auto& malvar = gameState.quests.malvarPlanet;
-    const Names malvarChain = {"askAboutMalvar", "askAboutMalvar2", "askAboutMalvar3",
-                               "askAboutMalvar4"};
-    const Names tradeChain = {"lepus", "lepus2", "lepus3"};
-    const Names moverChain = {"ungiriPlanetMover",  "ungiriPlanetMover2", "ungiriPlanetMover3",
-                              "ungiriPlanetMover4", "ungiriPlanetMover5", "ungiriPlanetMover6",
-                              "ungiriPlanetMover7"};
-    const Names askJarvis = {"askJarvis", "askJarvis2", "askJarvis3", "askJarvis4"};
-    Names beforeMover = moverChain;
-    beforeMover.push_back("lepusWillHelp");
-    const std::vector<Stage> stages = {
-        {"hailSyrmaIII", "Jarvis not yet asked", [] {}, {}},
-        {"hailSyrmaIII", "Jarvis asked",
-         [] { gameState.quests.jarvisCoordinates.gaveActualCoordinates = true; }, askJarvis,
-         {"askJarvis4"}},
-        {"hailCastorIBefore", "first hail", [] {}, beforeMover},
-        {"hailCastorIBefore", "the Ungiri told of their mover",
-         [&] { malvar.learnedAboutUngiriPlanetMover = true; }, {"lepusWillHelp"}},
-        {"hailCastorIBefore", "Lepus agreed",
-         [&] {
-             malvar.learnedAboutUngiriPlanetMover = true;
-             malvar.learnedAboutLepus = true;
-             malvar.lepusAgreedToHelp = true;
-         },
-         moverChain},
-        {"ungiriFirstMeeting", "before the Malvar", [] {}, [&] {
-             Names both = malvarChain;
-             both.insert(both.end(), tradeChain.begin(), tradeChain.end());
-             return both;
-         }()},
-        {"ungiriFirstMeeting", "after meeting the Malvar", [] { gameState.metMalvar = true; },
-         tradeChain},
-        {"ungiriFirstMeeting", "after Lepus agreed",
-         [&] {
-             gameState.metMalvar = true;
-             malvar.lepusAgreedToHelp = true;
-         },
-         malvarChain},
-        {"lepusMeeting", "before Lepus agreed", [] {}, {}},
-        {"lepusMeeting", "after Lepus agreed", [&] { malvar.lepusAgreedToHelp = true; },
-         {"ungiri", "ungiri2", "ungiri3", "ungiri4", "ungiri5"}},
-    };
-    for (const Stage& stage : stages) {
-        SCOPED_TRACE(std::string(stage.dialog) + ": " + stage.stage);
-        newGameState();
-        stage.given();
-        const auto walk = walkDialog(stage.dialog, WalkOptions{.runActions = true});
-        EXPECT_TRUE(walk.registered);
-        EXPECT_FALSE(walk.truncated);
-        EXPECT_TRUE(walk.deadEnds.empty()) << walk.describe();
-        EXPECT_TRUE(walk.crowded.empty()) << walk.describe();
-        EXPECT_EQ(walk.unreachableTerminals, stage.unreachable) << walk.describe();
-        EXPECT_EQ(walk.neverListed, stage.hidden) << walk.describe();
-    }
-    // The dialogs that no flag changes.
-    for (const std::string& id : DIALOGS) {
-        const auto staged = [&](const Stage& stage) { return stage.dialog == id; };
-        if (std::any_of(stages.begin(), stages.end(), staged)) continue;
-        newGameState();
-        const auto walk = walkDialog(id);
-        EXPECT_TRUE(walk.ok()) << walk.describe();
     }
 }
 

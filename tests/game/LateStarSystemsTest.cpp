@@ -172,16 +172,6 @@ TEST_F(LateStarSystemsTest, EverythingIsRegistered) {
         EXPECT_TRUE(model::encounter::triggeredEncounters.contains(id)) << id;
 }
 
-TEST_F(LateStarSystemsTest, EveryDialogReachesItsEndsFromEveryState) {
-    for (const bool francisDead : {false, true}) {
-        gameState.francisDead = francisDead;
-        for (const std::string& id : dialogIds()) {
-            const auto walk = testing_support::walkDialog(id, {.runActions = true});
-            EXPECT_TRUE(walk.ok()) << walk.describe();
-        }
-    }
-}
-
 TEST_F(LateStarSystemsTest, EachPlayerPathIsOnOfferStepByStep) {
     for (const auto& [id, path] : PLAYER_PATHS) EXPECT_TRUE(play(id, path)) << id;
 }

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "atlases.h"
 #include "battle/ship.h"
+#include "battle/shipPictures.h"
 #include "battle/ships.h"
 #include "battle/ships/pcShip.h"
 #include "engine/Prop.h"
@@ -70,6 +72,29 @@ TEST(ShipCatalogue, OnlyTheNineEnemyTypesHaveIcons) {
     for (const std::string_view id : {ships::PC_SHIP, ships::ANT_HIVE_TURRET_1,
                                       ships::HUMAN_DESTROYER_GUN_TURRET_TL})
         EXPECT_TRUE(ships::shipFamily(id)->icon.empty()) << id;
+}
+
+// The asset generator draws the enemy frames from the pictures table: each picture is the
+// family of exactly one row, and every enemy row draws one of them from the picture's pack.
+TEST(ShipCatalogue, EveryEnemyRowDrawsOneOfThePicturesTheGeneratorDraws) {
+    for (const shipPictures::ShipPicture& picture : shipPictures::ENEMY_PICTURES) {
+        SCOPED_TRACE(picture.frame);
+        const auto drawn = std::ranges::count_if(ships::shipCatalogue(), [&](const auto& row) {
+            return row.family.frame == picture.frame;
+        });
+        EXPECT_EQ(drawn, 1);
+    }
+    for (const ships::ShipTypeRow& row : ships::shipCatalogue()) {
+        if (row.ids.front() == ships::PC_SHIP) continue;
+        SCOPED_TRACE(row.ids.front());
+        const auto picture = std::ranges::find(shipPictures::ENEMY_PICTURES, row.family.frame,
+                                               &shipPictures::ShipPicture::frame);
+        ASSERT_NE(picture, std::end(shipPictures::ENEMY_PICTURES));
+        EXPECT_EQ(row.family.deck, &atlas(picture->pack).deck);
+        EXPECT_EQ(row.family.names, &atlas(picture->pack).names);
+        EXPECT_EQ(row.family.animated, picture->animated);
+        EXPECT_EQ(row.family.icon, picture->icon);
+    }
 }
 
 TEST(PlayerWeapons, PerShotDamageRangeArcSpeedAndSound) {

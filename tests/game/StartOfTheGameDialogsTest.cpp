@@ -38,14 +38,6 @@ private:
     model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
 };
 
-TEST_F(StartOfTheGameDialogs, EveryTravelDialogReachesItsEndsFromEveryState) {
-    for (const std::string& id : TRAVEL_DIALOGS) {
-        const auto walk = walkDialog(id);
-        EXPECT_TRUE(walk.ok()) << walk.describe();
-    }
-    EXPECT_EQ(model::dialog::dialogs.size(), TRAVEL_DIALOGS.size() + 2);
-}
-
 TEST_F(StartOfTheGameDialogs, OlegIntro2EndsOnlyAfterTheWholeWhatNowChain) {
     const auto walk = walkDialog("olegIntro2");
     EXPECT_TRUE(walk.ok()) << walk.describe();

@@ -23,11 +23,11 @@ engine::Task<void> splashCards() {
         frontController::dispatch(frontController::SPLASH_SCREEN);
         co_await screenUtil::wait(0.5);
     }
-    splashScreenIntroComplete = true;
+    splashScreenIntroComplete.set();
 }
 
 engine::Task<void> startGame() {
-    co_await engine::waitUntil([] { return splashScreenIntroComplete; });
+    co_await splashScreenIntroComplete.wait();
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
     frontController::dispatch(frontController::START_SCREEN);
 }

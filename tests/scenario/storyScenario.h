@@ -51,7 +51,7 @@ protected:
         model::dialog::dialogs = dialogsBefore_;
         model::encounter::triggeredEncounters = encountersBefore_;
         model::cutScenes::cutScenes = cutScenesBefore_;
-        model::cutScenes::complete = false;
+        model::cutScenes::complete.reset();
         screens::createEntries();
         releaseGlobalTextures();
         headless_.reset();

@@ -1,9 +1,13 @@
 #pragma once
 // Every texture atlas of the game: where its descriptor lives and which frames it holds, with the
 // picture size of each frame. The generator draws exactly these frames and the asset tests check
-// the written descriptors against this table, so it is header-only and free of drawing code.
+// the written descriptors against this table, so it is header-only and free of drawing code. The
+// enemy ships' frames come from the game's own pictures table (src/battle/shipPictures.h).
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "../../../src/battle/shipPictures.h"
 
 namespace assetgen {
 
@@ -140,17 +144,20 @@ inline std::vector<CatalogueFrame> scenes(std::initializer_list<const char*> nam
     return f;
 }
 
-inline std::vector<CatalogueFrame> enemy(const std::string& ship, int w, int h) {
+// The frames of an enemy ship atlas, from the pictures table the game's ship catalogue reads.
+inline std::vector<CatalogueFrame> enemyPack(std::string_view pack) {
     std::vector<CatalogueFrame> f;
-    run(f, ship, 1, 10, w, h);
-    add(f, ship + "Icon", 300, 300);
+    for (const shipPictures::ShipPicture& picture : shipPictures::ENEMY_PICTURES) {
+        if (picture.pack != pack) continue;
+        if (!picture.animated) {
+            f.push_back({std::string(picture.frame), picture.width, picture.height});
+            continue;
+        }
+        run(f, std::string(picture.frame), 1, shipPictures::ANIMATION_FRAMES, picture.width,
+            picture.height);
+        f.push_back({std::string(picture.icon), shipPictures::ICON_SIZE, shipPictures::ICON_SIZE});
+    }
     return f;
-}
-
-inline std::vector<CatalogueFrame> joined(std::vector<CatalogueFrame> a,
-                                          const std::vector<CatalogueFrame>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 inline std::vector<CatalogueAtlas> build() {
@@ -190,21 +197,16 @@ inline std::vector<CatalogueAtlas> build() {
         {"outro", "texturePacks/cutScenes/outro/outroPack",
          scenes({"colonyDeserted", "noHumansLeft", "whereEvilHumans1", "whereEvilHumans2"})},
         {"llaxonFighter", "texturePacks/ships/llaxon/llaxonFighterPack",
-         enemy("llaxonFighter", 304, 572)},
+         enemyPack("llaxonFighter")},
         {"llaxonDestroyer", "texturePacks/ships/llaxon/llaxonDestroyerPack",
-         joined(enemy("llaxonDestroyer", 500, 529), V{{"llaxonDestroyerTurret.png", 179, 400}})},
-        {"pirate", "texturePacks/ships/pirate/piratePack",
-         joined(enemy("pirateFighter", 141, 300), enemy("pirateMissleFighter", 295, 383))},
+         enemyPack("llaxonDestroyer")},
+        {"pirate", "texturePacks/ships/pirate/piratePack", enemyPack("pirate")},
         {"pirateDestroyer", "texturePacks/ships/pirate/pirateDestroyerPack",
-         joined(enemy("pirateDestroyer", 400, 649), V{{"pirateDestroyerTurret.png", 137, 150}})},
-        {"takataka", "texturePacks/ships/takataka/takatakaPack",
-         joined(enemy("takatakaFighter", 400, 161), enemy("takatakaLargeFighter", 407, 230))},
-        {"antHive", "texturePacks/ships/ant/antHivePack",
-         joined(enemy("antHive", 497, 500), V{{"antHiveTurret.png", 200, 200}})},
+         enemyPack("pirateDestroyer")},
+        {"takataka", "texturePacks/ships/takataka/takatakaPack", enemyPack("takataka")},
+        {"antHive", "texturePacks/ships/ant/antHivePack", enemyPack("antHive")},
         {"humanDestroyer", "texturePacks/ships/human/humanDestroyerPack",
-         joined(enemy("humanDestroyer", 650, 496), V{{"humanDestroyerFrontTurret.png", 123, 150},
-                                                     {"humanDestroyerGunTurret.png", 123, 150},
-                                                     {"humanDestroyerRearTurret.png", 123, 150}})},
+         enemyPack("humanDestroyer")},
     };
 }
 

@@ -35,7 +35,7 @@ engine::Task<> phase(const engine::Timer& timer, double seconds, Step step) {
 engine::Task<> splashSequence() {
     SplashScreen* screen = splashScreen::entry();
     if (!screen) {
-        splashScreenIntroComplete = true;
+        splashScreenIntroComplete.set();
         co_return;
     }
     engine::Timer timer;
@@ -55,11 +55,11 @@ engine::Task<> splashSequence() {
         co_await phase(timer, timeBetween, [](double) {});
     }
     timer.stop();
-    splashScreenIntroComplete = true;
+    splashScreenIntroComplete.set();
 }
 
 engine::Task<> startGame() {
-    co_await engine::waitUntil([] { return splashScreenIntroComplete; });
+    co_await splashScreenIntroComplete.wait();
     co_await textureUtil::prepareTextures(textureUtil::NON_COMBAT);
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
     frontController::dispatch(frontController::START_SCREEN);
