@@ -60,9 +60,9 @@ void fillBanner(Screen& screen, Banner& banner, const std::string& title,
     layer.insert(background);
     screen.props["bannerBackgroundProp"] = background;
 
-    screenUtil::addTextBox(layer, 0, at.titleY, 500, at.titleHeight, fonts::grStylusFont,
-                           engine::HAlign::Centre, engine::VAlign::Top, 30, titleColorR,
-                           titleColorG, titleColorB, titleColorAlpha, title);
+    const engine::Color titleColor{titleColorR, titleColorG, titleColorB, titleColorAlpha};
+    screenUtil::addTextBox(layer, 0, at.titleY, 500, at.titleHeight, fonts::style(30, titleColor),
+                           engine::HAlign::Centre, engine::VAlign::Top, title);
 
     if (banner.buttonList) {
         const bool back = options.button == BannerButton::back;
@@ -128,13 +128,11 @@ TextButton addTextButton(screenUtil::ButtonList& list, engine::Layer& layer, con
                          const engine::Color& pressedColor, engine::HAlign alignH,
                          engine::VAlign alignV) {
     TextButton button;
-    button.prop = screenUtil::addTextBox(layer, centerX, centerY, width, height, fonts::grStylusFont,
-                                         alignH, alignV, textSize, color.r, color.g, color.b,
-                                         color.a, text);
+    button.prop = screenUtil::addTextBox(layer, centerX, centerY, width, height,
+                                         fonts::style(textSize, color), alignH, alignV, text);
     button.pressedProp = screenUtil::addTextBox(layer, centerX, centerY, width, height,
-                                                fonts::grStylusFont, alignH, alignV, textSize,
-                                                pressedColor.r, pressedColor.g, pressedColor.b,
-                                                pressedColor.a, text);
+                                                fonts::style(textSize, pressedColor), alignH,
+                                                alignV, text);
     button.pressedProp->setVisible(false);
     list.addButton(name, button.prop, button.pressedProp);
     return button;
@@ -159,10 +157,11 @@ CircuitButton addCircuitButton(screenUtil::ButtonList& list, engine::Layer& laye
     layer.insert(button.prop);
     layer.insert(button.pressedProp);
     list.addButton(name, button.prop, button.pressedProp);
-    button.label = screenUtil::addTextBox(
-        layer, centerX, centerY, labelWidth > 0 ? labelWidth : width,
-        labelHeight > 0 ? labelHeight : width * 36 / 100, fonts::grStylusFont,
-        engine::HAlign::Centre, engine::VAlign::Centre, textSize, 1, 1, 1, 1, label);
+    button.label = screenUtil::addTextBox(layer, centerX, centerY,
+                                          labelWidth > 0 ? labelWidth : width,
+                                          labelHeight > 0 ? labelHeight : width * 36 / 100,
+                                          fonts::style(textSize), engine::HAlign::Centre,
+                                          engine::VAlign::Centre, label);
     return button;
 }
 

@@ -27,9 +27,9 @@ void ConfirmationScreen::display() {
     screenUtil::ButtonList& buttons = addButtonList("screenButtonList", banner.screenLayer);
 
     bannerLayout::sizeCircuitButtons(kButtonWidth);
-    props["messageProp"] = screenUtil::addTextBox(
-        layer, 0, 100, SCREEN_UNITS_X, 40, fonts::grStylusFont, engine::HAlign::Centre,
-        engine::VAlign::Centre, 40, 1, 1, 1, 1, texts_.message);
+    props["messageProp"] = screenUtil::addTextBox(layer, 0, 100, SCREEN_UNITS_X, 40,
+                                                  fonts::style(40), engine::HAlign::Centre,
+                                                  engine::VAlign::Centre, texts_.message);
 
     const double quarter = SCREEN_UNITS_X / 4.0;
     const auto yesButton =

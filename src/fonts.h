@@ -3,9 +3,7 @@
 #include <memory>
 #include <string_view>
 
-namespace engine {
-class Font;
-}
+#include "engine/TextBox.h"
 
 namespace fonts {
 
@@ -15,6 +13,9 @@ inline constexpr std::string_view charcodes =
 
 // Loaded from "fonts/GR_Stylus.ttf" by load(), at 7.5 points and 163 dots per inch.
 extern std::shared_ptr<engine::Font> grStylusFont;
+
+// Text of the game's font at `size` world units per line, in `color` (white unless given).
+engine::TextStyle style(double size, engine::Color color = {});
 
 // The module load. Throws engine::AssetError when the font file is missing.
 void load();

@@ -18,12 +18,12 @@ namespace screenUtil {
 
 std::shared_ptr<engine::TextBox> addTextBox(engine::Layer& layer, double centerX, double centerY,
                                             double width, double height,
-                                            const std::shared_ptr<engine::Font>& font,
+                                            const engine::TextStyle& style,
                                             engine::HAlign alignmentH, engine::VAlign alignmentV,
-                                            double textSize, double r, double g, double b, double a,
                                             std::string text) {
-    auto box = std::make_shared<engine::TextBox>(
-        engine::TextStyle{font, textSize, engine::Color{r, g, b, a}.clamped()}, std::move(text));
+    engine::TextStyle clamped = style;
+    clamped.color = style.color.clamped();
+    auto box = std::make_shared<engine::TextBox>(std::move(clamped), std::move(text));
     box->setRect(engine::Rect::centred(centerX, centerY, width, height));
     box->setAlignment(alignmentH, alignmentV);
     layer.insert(box);

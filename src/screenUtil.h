@@ -13,9 +13,9 @@
 
 namespace engine {
 class Drawable;
-class Font;
 class Layer;
 class TextBox;
+struct TextStyle;
 }  // namespace engine
 
 // Side of a star tile in world units; set by loadStarTextures.
@@ -23,13 +23,19 @@ extern int starTileSize;
 
 namespace screenUtil {
 
-// A text box of `font` with the rectangle centred on (centerX, centerY), inserted in `layer`.
-// Coordinates and sizes in world units of the layer, colour components 0 to 1.
+// The least distance, in world units of a whole-window layer, between a text and the window's
+// edges.
+inline constexpr double textMargin = 14;
+
+// A text box of `style` (font, text size, colour) with the rectangle centred on (centerX,
+// centerY), inserted in `layer`. Coordinates and sizes in world units of the layer.
+//
+//   screenUtil::addTextBox(layer, 0, 250, 500, 50, fonts::style(50), engine::HAlign::Centre,
+//                          engine::VAlign::Centre, "Battle!");
 std::shared_ptr<engine::TextBox> addTextBox(engine::Layer& layer, double centerX, double centerY,
                                             double width, double height,
-                                            const std::shared_ptr<engine::Font>& font,
+                                            const engine::TextStyle& style,
                                             engine::HAlign alignmentH, engine::VAlign alignmentV,
-                                            double textSize, double r, double g, double b, double a,
                                             std::string text);
 
 // What the button and clickable lists have in common: named hit areas that report a name when a

@@ -38,8 +38,8 @@ std::string checkedPropName(std::string_view name) { return "checked" + capitali
 // A label: size 25, left-aligned, centred upright.
 void addLabel(engine::Layer& layer, double centerX, double centerY, double width,
               const std::string& text) {
-    screenUtil::addTextBox(layer, centerX, centerY, width, 25, fonts::grStylusFont,
-                           engine::HAlign::Left, engine::VAlign::Centre, 25, 1, 1, 1, 1, text);
+    screenUtil::addTextBox(layer, centerX, centerY, width, 25, fonts::style(25),
+                           engine::HAlign::Left, engine::VAlign::Centre, text);
 }
 
 }  // namespace
@@ -96,8 +96,8 @@ void CreateCharacterScreen::display() {
     const double right = SCREEN_UNITS_X / 2.0;
     const double top = SCREEN_UNITS_Y / 2.0;
 
-    screenUtil::addTextBox(*layer, 0, top - 50, 500, 30, fonts::grStylusFont,
-                           engine::HAlign::Centre, engine::VAlign::Top, 30, 1, 1, 1, 1, texts.title);
+    screenUtil::addTextBox(*layer, 0, top - 50, 500, 30, fonts::style(30), engine::HAlign::Centre,
+                           engine::VAlign::Top, texts.title);
 
     const auto back = bannerLayout::addTextButton(buttons, *layer, "back", textLookup::general.back,
                                                   left + 50, top - 65, 150, 80, 30, kWhite,
@@ -108,9 +108,9 @@ void CreateCharacterScreen::display() {
     // Begin is built hidden, and joins the button list only when it shows.
     for (const auto& [propName, color] : {std::pair{"beginButtonProp", kWhite},
                                           std::pair{"beginButtonPressedProp", kPressedGrey}}) {
-        auto box = screenUtil::addTextBox(*layer, right - 50, top - 65, 150, 80, fonts::grStylusFont,
-                                          engine::HAlign::Centre, engine::VAlign::Top, 30, color.r,
-                                          color.g, color.b, color.a, texts.begin);
+        auto box = screenUtil::addTextBox(*layer, right - 50, top - 65, 150, 80,
+                                          fonts::style(30, color),
+                                          engine::HAlign::Centre, engine::VAlign::Top, texts.begin);
         box->setVisible(false);
         props[propName] = box;
     }

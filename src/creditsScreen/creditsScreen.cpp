@@ -66,13 +66,12 @@ void CreditsScreen::display() {
         {texts.act2, -250, w, 30, 30, engine::HAlign::Centre},
     };
     for (const Line& line : lines) {
-        screenUtil::addTextBox(*layer, 0, line.y, line.width, line.height, fonts::grStylusFont,
-                               line.align, engine::VAlign::Centre, line.size, 1, 1, 1, 1,
-                               line.text);
+        screenUtil::addTextBox(*layer, 0, line.y, line.width, line.height, fonts::style(line.size),
+                               line.align, engine::VAlign::Centre, line.text);
     }
-    auto prompt = screenUtil::addTextBox(*layer, 0, -h / 2 + 50, w - 50, 20, fonts::grStylusFont,
-                                         engine::HAlign::Right, engine::VAlign::Centre, 20, 0.5,
-                                         0.5, 1, 1, texts.touch);
+    auto prompt = screenUtil::addTextBox(*layer, 0, -h / 2 + 50, w - 50, 20,
+                                         fonts::style(20, {0.5, 0.5, 1, 1}), engine::HAlign::Right,
+                                         engine::VAlign::Centre, texts.touch);
     prompt->setVisible(false);
     props["touchProp"] = prompt;
 

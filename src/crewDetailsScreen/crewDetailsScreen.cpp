@@ -65,12 +65,13 @@ void CrewDetailsScreen::display() {
         if (portrait) props["crewProp"] = crewPortraits::addPortrait(layer, frame, portraitX, portraitY);
         crewPortraits::addOutline(layer, portraitX, portraitY);
 
-        props["crewInformation"] = screenUtil::addTextBox(
-            layer, -250, -150 - yOffset, 300, 300, fonts::grStylusFont, engine::HAlign::Left,
-            engine::VAlign::Top, 25, 1, 1, 1, 1, member->information);
-        props["crewBackground"] = screenUtil::addTextBox(
-            layer, 190, crewBackgroundMinY - yOffset, 600, 20000, fonts::grStylusFont,
-            engine::HAlign::Left, engine::VAlign::Top, 25, 1, 1, 1, 1, member->background);
+        props["crewInformation"] = screenUtil::addTextBox(layer, -250, -150 - yOffset, 300, 300,
+                                                          fonts::style(25), engine::HAlign::Left,
+                                                          engine::VAlign::Top, member->information);
+        props["crewBackground"] = screenUtil::addTextBox(layer, 190, crewBackgroundMinY - yOffset,
+                                                         600, 20000, fonts::style(25),
+                                                         engine::HAlign::Left, engine::VAlign::Top,
+                                                         member->background);
 
         bannerLayout::sizeCircuitButtons(kTalkWidth);
         const bannerLayout::CircuitButton talk = bannerLayout::addCircuitButton(

@@ -46,9 +46,10 @@ void CutSceneScreen::display() {
     }
 
     const std::string* first = captions.at(1);
-    props["captionProp"] = screenUtil::addTextBox(
-        *screenLayer, 0, -200, SCREEN_UNITS_X, 25, fonts::grStylusFont, engine::HAlign::Centre,
-        engine::VAlign::Top, 25, 1, 1, 1, 1, first ? *first : std::string());
+    props["captionProp"] = screenUtil::addTextBox(*screenLayer, 0, -200, SCREEN_UNITS_X, 25,
+                                                  fonts::style(25), engine::HAlign::Centre,
+                                                  engine::VAlign::Top,
+                                                  first ? *first : std::string());
 
     installInput();
 }

@@ -127,9 +127,8 @@ void DefeatScreen::displayChoice(const Choice& choice) {
     screenUtil::ButtonList& buttons = addButtonList("screenButtonList", banner.screenLayer);
 
     bannerLayout::sizeCircuitButtons(kButtonWidth);
-    screenUtil::addTextBox(screenLayer, 0, 100, SCREEN_UNITS_X, 40, fonts::grStylusFont,
-                           engine::HAlign::Centre, engine::VAlign::Centre, 40, 1, 1, 1, 1,
-                           choice.message);
+    screenUtil::addTextBox(screenLayer, 0, 100, SCREEN_UNITS_X, 40, fonts::style(40),
+                           engine::HAlign::Centre, engine::VAlign::Centre, choice.message);
     const double quarter = SCREEN_UNITS_X / 4.0;
     const auto left = bannerLayout::addCircuitButton(buttons, screenLayer, choice.leftName,
                                                      choice.leftLabel, -quarter, 0, kButtonWidth);

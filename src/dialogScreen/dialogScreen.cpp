@@ -21,6 +21,17 @@ constexpr double ROW_HEIGHT = 40;
 
 double rowY(int row) { return SCREEN_UNITS_Y / 2.0 - 270 - ROW_HEIGHT * (row - 1); }
 
+// The character's line runs from 10 units right of the portrait's edge to the text margin short
+// of the window's right edge; an option's line keeps the text margin from both edges.
+constexpr double REPLY_LEFT = 240;
+engine::Rect replyRect() {
+    const double left = -SCREEN_UNITS_X / 2.0 + REPLY_LEFT;
+    const double right = SCREEN_UNITS_X / 2.0 - screenUtil::textMargin;
+    const double top = SCREEN_UNITS_Y / 2.0 - 10;
+    return {left, top - 220, right, top};
+}
+double optionLineWidth() { return SCREEN_UNITS_X - 2 * screenUtil::textMargin; }
+
 // The deck and frame-name map of a portrait's atlas as loaded now.
 std::pair<std::shared_ptr<engine::QuadDeck>, FrameNamesPtr> portraitAtlas(model::dialog::PortraitAtlas atlas) {
     if (atlas == model::dialog::PortraitAtlas::crew) return {crewGfxQuads, crewNames};
@@ -79,9 +90,10 @@ void DialogScreen::display() {
 
     addRules(*screenLayer);
 
+    const engine::Rect reply = replyRect();
     props["npcDialogText"] = screenUtil::addTextBox(
-        *screenLayer, 120, SCREEN_UNITS_Y / 2.0 - 120, SCREEN_UNITS_X - 240, 220, fonts::grStylusFont,
-        engine::HAlign::Left, engine::VAlign::Top, 25, 1, 1, 1, 1,
+        *screenLayer, reply.centre().x, reply.centre().y, reply.width(), reply.height(),
+        fonts::style(25), engine::HAlign::Left, engine::VAlign::Top,
         dialog ? dialog->startDialog() : std::string());
 
     drawOptions();
@@ -132,12 +144,12 @@ void DialogScreen::drawOptions() {
     for (const model::dialog::DialogOptionView& option : listed) {
         if (++row > ROWS) break;
         const std::string text = "- " + option.question;
-        auto line = screenUtil::addTextBox(*screenLayer, 0, rowY(row), SCREEN_UNITS_X - 20, 30,
-                                           fonts::grStylusFont, engine::HAlign::Left,
-                                           engine::VAlign::Top, 30, 1, 1, 1, 1, text);
-        auto pressed = screenUtil::addTextBox(*screenLayer, 0, rowY(row), SCREEN_UNITS_X - 20, 30,
-                                              fonts::grStylusFont, engine::HAlign::Left,
-                                              engine::VAlign::Top, 30, 0.6, 0.6, 0.6, 0.6, text);
+        auto line = screenUtil::addTextBox(*screenLayer, 0, rowY(row), optionLineWidth(), 30,
+                                           fonts::style(30), engine::HAlign::Left,
+                                           engine::VAlign::Top, text);
+        auto pressed = screenUtil::addTextBox(*screenLayer, 0, rowY(row), optionLineWidth(), 30,
+                                              fonts::style(30, {0.6, 0.6, 0.6, 0.6}),
+                                              engine::HAlign::Left, engine::VAlign::Top, text);
         pressed->setVisible(false);
         optionProps[option.name] = line;
         optionProps[option.name + "Pressed"] = pressed;

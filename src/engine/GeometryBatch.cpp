@@ -4,6 +4,7 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -13,12 +14,24 @@ std::uint8_t toByte(double component) {
     return std::uint8_t(std::clamp(component, 0.0, 1.0) * 255.0 + 0.5);
 }
 
+// How many texels of `texture` fall on a window pixel along the quad's more squeezed edge.
+double texelsPerPixel(const Texture& texture, const std::array<Vec2, 4>& corners, const UVQuad& uv) {
+    double most = 0;
+    for (const int to : {1, 3}) {
+        const double pixels = std::hypot(corners[to].x - corners[0].x, corners[to].y - corners[0].y);
+        const double texels = std::hypot((uv[to].x - uv[0].x) * texture.width(),
+                                         (uv[to].y - uv[0].y) * texture.height());
+        if (pixels > 1e-9) most = std::max(most, texels / pixels);
+    }
+    return most;
+}
+
 }  // namespace
 
 void GeometryBatch::quad(const Texture* texture, const std::array<Vec2, 4>& corners,
                          const UVQuad& uv, const Color& color) {
     if (texture == nullptr || texture->isReleased()) return;
-    append(texture, corners, &uv, color);
+    append(texture->levelFor(texelsPerPixel(*texture, corners, uv)), corners, &uv, color);
 }
 
 void GeometryBatch::fill(const std::array<Vec2, 4>& corners, const Color& color) {

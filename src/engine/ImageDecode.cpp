@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <thread>
+#include <vector>
 
 namespace engine::detail {
 
@@ -104,6 +105,39 @@ private:
 };
 
 namespace {
+
+// Smaller copies stop at this side or after this many halvings.
+constexpr int kSmallestLevelSide = 16;
+constexpr int kMostLevels = 5;
+
+// An RGBA32 image at half the size of `source` (RGBA32): each pixel the mean of a 2 x 2 block,
+// colours weighted by their alpha so that transparent texels leave no dark fringe.
+SDL_Surface* halved(const SDL_Surface* source) {
+    const int width = std::max(1, source->w / 2);
+    const int height = std::max(1, source->h / 2);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (half == nullptr) return nullptr;
+    const auto texel = [source](int x, int y) {
+        x = std::min(x, source->w - 1);
+        y = std::min(y, source->h - 1);
+        return static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch + x * 4;
+    };
+    for (int y = 0; y < height; ++y) {
+        auto* out = static_cast<std::uint8_t*>(half->pixels) + y * half->pitch;
+        for (int x = 0; x < width; ++x, out += 4) {
+            unsigned sum[3] = {0, 0, 0};
+            unsigned alpha = 0;
+            for (const std::uint8_t* in : {texel(2 * x, 2 * y), texel(2 * x + 1, 2 * y),
+                                           texel(2 * x, 2 * y + 1), texel(2 * x + 1, 2 * y + 1)}) {
+                for (int c = 0; c < 3; ++c) sum[c] += unsigned(in[c]) * in[3];
+                alpha += in[3];
+            }
+            for (int c = 0; c < 3; ++c) out[c] = std::uint8_t(alpha > 0 ? (sum[c] + alpha / 2) / alpha : 0);
+            out[3] = std::uint8_t((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
 
 Workers& workers() {
     static auto* pool = new Workers;
@@ -209,6 +243,7 @@ std::shared_ptr<ImageDecode> ImageDecode::now(std::string path) {
 
 ImageDecode::~ImageDecode() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    for (SDL_Surface* half : halves_) SDL_FreeSurface(half);
     if (claimed_) workers().drop(*this);
 }
 
@@ -223,10 +258,26 @@ void ImageDecode::run() {
     } else {
         error = fileExists(path_) ? "the file cannot be read" : "file not found";
     }
-    workers().settle(*this, decoded != nullptr ? std::size_t(decoded->pitch) * decoded->h : 0);
+    std::vector<SDL_Surface*> halves;
+    std::size_t bytes = 0;
+    if (decoded != nullptr) {
+        bytes = std::size_t(decoded->pitch) * decoded->h;
+        // Each copy from the one before; the smallest are few rows.
+        for (const SDL_Surface* from = decoded;
+             halves.size() < std::size_t(kMostLevels) &&
+             std::min(from->w, from->h) >= 2 * kSmallestLevelSide;
+             from = halves.back()) {
+            SDL_Surface* half = halved(from);
+            if (half == nullptr) break;
+            bytes += std::size_t(half->pitch) * half->h;
+            halves.push_back(half);
+        }
+    }
+    workers().settle(*this, bytes);
     {
         std::lock_guard lock(mutex_);
         surface_ = decoded;
+        halves_ = std::move(halves);
         error_ = std::move(error);
         done_ = true;
     }
@@ -247,6 +298,11 @@ const SDL_Surface& ImageDecode::pixels() {
     finished_.wait(lock, [this] { return done_; });
     if (surface_ == nullptr) throw AssetError(path_, error_.empty() ? "cannot be decoded" : error_);
     return *surface_;
+}
+
+const std::vector<SDL_Surface*>& ImageDecode::halves() {
+    pixels();
+    return halves_;
 }
 
 ImageSize checkPng(const std::string& path, bool wholeFile) {

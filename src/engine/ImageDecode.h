@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -37,6 +38,9 @@ public:
     // otherwise waits for the worker. Throws AssetError naming the file when it could not be
     // decoded.
     const SDL_Surface& pixels();
+    // Copies of the pixels, each half the size of the one before (for sprites drawn far smaller
+    // than their texels), made with them on the worker.
+    const std::vector<SDL_Surface*>& halves();
 
     // What decodes hold now: their pixels, and those of decodes under way (tests).
     static std::size_t heldBytes();
@@ -55,6 +59,7 @@ private:
     std::condition_variable finished_;
     bool done_ = false;
     SDL_Surface* surface_ = nullptr;
+    std::vector<SDL_Surface*> halves_;
     std::string error_;
 };
 

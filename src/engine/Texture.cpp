@@ -155,7 +155,13 @@ bool Texture::upload(std::uint64_t deadline) {
         uploadedRows_ += count;
         if (uploadedRows_ < storedRows_ && SDL_GetPerformanceCounter() >= deadline) return false;
     }
-    // The pixels go the moment they are on the renderer.
+    // The smaller copies, halved on the worker with the pixels; the pixels go the moment they
+    // are on the renderer.
+    for (const SDL_Surface* half : decode_->halves()) {
+        auto level = std::shared_ptr<Texture>(new Texture(half->w, half->h, path_));
+        level->uploadWhole(*half);
+        levels_.push_back(std::move(level));
+    }
     decode_.reset();
     ++version_;
     // GL finishes an upload lazily, when the texture is first drawn: one invisible pixel now
@@ -167,6 +173,16 @@ bool Texture::upload(std::uint64_t deadline) {
     SDL_RenderFlush(renderer);
     SDL_SetTextureAlphaMod(handle_, 255);
     return true;
+}
+
+void Texture::uploadWhole(const SDL_Surface& pixels) {
+    SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    if (handle == nullptr) throw AssetError(path_, SDL_GetError());
+    attach(handle);
+    SDL_UpdateTexture(handle_, nullptr, pixels.pixels, pixels.pitch);
+    uploadedRows_ = storedRows_;
+    ++version_;
 }
 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::uint32_t* rgba) {
@@ -188,7 +204,14 @@ void Texture::update(int x, int y, int width, int height, const std::uint32_t* r
     ++version_;
 }
 
+const Texture* Texture::levelFor(double texelsPerPixel) const {
+    if (levels_.empty() || !(texelsPerPixel >= 2)) return this;
+    const auto level = std::min(std::size_t(std::log2(texelsPerPixel)), levels_.size());
+    return levels_[level - 1].get();
+}
+
 void Texture::release() {
+    for (const auto& level : levels_) level->release();
     if (released_) return;
     released_ = true;
     ++version_;

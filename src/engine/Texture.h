@@ -8,10 +8,16 @@
 // `loadInBackground` gives a texture at once whose pixels the frame loop uploads, a few rows a
 // frame, once a worker has decoded them. A texture that is not loaded yet draws nothing. A
 // headless App that draws only for screenshots decodes no image until a screenshot needs it.
+//
+// Textures are sampled smoothly. An image loaded from a file also keeps copies of itself at
+// half, a quarter, ... of its size, and a quad drawn much smaller than its texels is drawn from
+// the copy nearest its size, so small sprites keep smooth edges instead of a scatter of texels.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -63,6 +69,11 @@ public:
     // textures in the same states drew the same pixels.
     std::uint64_t serial() const { return serial_; }
     std::uint64_t version() const { return version_; }
+    // Engine use: the texture or smaller copy to draw from when `texelsPerPixel` of this texture
+    // fall on each window pixel (the copy with at most two texels per pixel, or the smallest).
+    const Texture* levelFor(double texelsPerPixel) const;
+    // The smaller copies, halving in size, once the texture is loaded (tests).
+    std::size_t levelCount() const { return levels_.size(); }
     // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture.
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
     // Engine use: the frame loop uploads decoded pixels for about `seconds`.
@@ -79,6 +90,8 @@ private:
     void attach(SDL_Texture* handle);
     // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
     bool upload(std::uint64_t deadline);
+    // A smaller copy's pixels, uploaded at once.
+    void uploadWhole(const SDL_Surface& pixels);
     // Decodes (or waits for the decode) and uploads the rest now.
     void complete();
 
@@ -90,6 +103,7 @@ private:
     bool released_ = false;
     bool prefetched_ = false;  // made ahead of a load that has not taken it yet
     std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way, until uploaded
+    std::vector<std::shared_ptr<Texture>> levels_;  // made when the last rows are uploaded
     std::string path_;
     std::uint64_t serial_;
     std::uint64_t version_ = 0;

@@ -9,9 +9,8 @@ FakeBattleScreen::FakeBattleScreen() : Screen("fakeBattleScreen") {}
 
 void FakeBattleScreen::display() {
     const auto layer = addLayer("layer", addFullScreenViewport("viewport"));
-    screenUtil::addTextBox(*layer, 0, 0, SCREEN_UNITS_X, 40, fonts::grStylusFont,
-                           engine::HAlign::Centre, engine::VAlign::Centre, 40, 1, 1, 1, 1,
-                           "Battle!");
+    screenUtil::addTextBox(*layer, 0, 0, SCREEN_UNITS_X, 40, fonts::style(40),
+                           engine::HAlign::Centre, engine::VAlign::Centre, "Battle!");
     installInput();
 }
 

@@ -18,22 +18,26 @@ constexpr double kMainRowX = -100;
 constexpr double kSubMenuX = 350;
 constexpr double kRowWidth = 400;
 constexpr double kRowHeight = 30;
+// Text sizes small enough for the longest names on one line: "Weapon: Anti-Matter Torpedoes" in
+// a row, "Anti-Matter Torpedoes (3)" clear of the window's edge, "Available Energy" in the
+// 150-unit side box.
+constexpr double kRowTextSize = 25;
+constexpr double kSideTextSize = 18;
 constexpr double kShipWidth = 125;
 constexpr double kShipHeight = kShipWidth * 512 / 256;
 
 std::shared_ptr<engine::TextBox> rowBox(engine::Layer& layer, double x, double y,
                                         const std::string& text, double grey, bool visible) {
-    auto box = screenUtil::addTextBox(layer, x, y, kRowWidth, kRowHeight, fonts::grStylusFont,
-                                      engine::HAlign::Left, engine::VAlign::Top, 30, grey, grey,
-                                      grey, 1, text);
+    auto box = screenUtil::addTextBox(layer, x, y, kRowWidth, kRowHeight,
+                                      fonts::style(kRowTextSize, {grey, grey, grey, 1}),
+                                      engine::HAlign::Left, engine::VAlign::Top, text);
     box->setVisible(visible);
     return box;
 }
 
 std::shared_ptr<engine::TextBox> sideText(engine::Layer& layer, double y, const std::string& text) {
-    return screenUtil::addTextBox(layer, -425, y, 150, 80, fonts::grStylusFont,
-                                  engine::HAlign::Centre, engine::VAlign::Top, 20, 1, 1, 1, 1,
-                                  text);
+    return screenUtil::addTextBox(layer, -425, y, 150, 80, fonts::style(kSideTextSize),
+                                  engine::HAlign::Centre, engine::VAlign::Top, text);
 }
 
 }  // namespace

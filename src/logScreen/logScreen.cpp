@@ -81,8 +81,8 @@ void LogScreen::display() {
     }
 
     props["logEntry"] = screenUtil::addTextBox(layer, 220, logEntryMinY, 565, 20000,
-                                               fonts::grStylusFont, engine::HAlign::Left,
-                                               engine::VAlign::Top, 25, 1, 1, 1, 1,
+                                               fonts::style(25), engine::HAlign::Left,
+                                               engine::VAlign::Top,
                                                logScreen::logText(firstQuestToView));
     installInput();
 }

@@ -76,9 +76,11 @@ void PlanetScreen::display() {
         screenLayer.insert(prop);
         props["planet"] = prop;
 
-        props["planetInformation"] = screenUtil::addTextBox(
-            screenLayer, 190, planetInfoMinY - 30, 600, 20000, fonts::grStylusFont,
-            engine::HAlign::Left, engine::VAlign::Top, 25, 1, 1, 1, 1, planet->information);
+        props["planetInformation"] = screenUtil::addTextBox(screenLayer, 190, planetInfoMinY - 30,
+                                                            600, 20000, fonts::style(25),
+                                                            engine::HAlign::Left,
+                                                            engine::VAlign::Top,
+                                                            planet->information);
 
         bannerLayout::sizeCircuitButtons(150);
         const model::starMapLocations::ActionRule* rules[] = {&planet->action1, &planet->action2};

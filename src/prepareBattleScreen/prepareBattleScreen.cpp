@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double kButtonWidth = 200;
-constexpr double kFirstIconX = -450;
+constexpr double kLabelWidth = 200;
 
 std::shared_ptr<engine::Prop> sharedFrameProp(std::string_view frame) {
     return std::make_shared<engine::Prop>(sharedGfxQuads, frameIndex(sharedNames, frame));
@@ -38,10 +38,11 @@ void PrepareBattleScreen::display() {
     layer->insert(background);
     props["backgroundProp"] = background;
 
-    screenUtil::addTextBox(*layer, 0, 250, 500, 50, fonts::grStylusFont, engine::HAlign::Centre,
-                           engine::VAlign::Centre, 50, 1, 1, 1, 1, texts.battle);
-    screenUtil::addTextBox(*layer, -400, 200, 200, 30, fonts::grStylusFont, engine::HAlign::Left,
-                           engine::VAlign::Top, 30, 1, 1, 1, 1, texts.enemies);
+    screenUtil::addTextBox(*layer, 0, 250, 500, 50, fonts::style(50), engine::HAlign::Centre,
+                           engine::VAlign::Centre, texts.battle);
+    screenUtil::addTextBox(*layer, fleetLeft + kLabelWidth / 2, 200, kLabelWidth, 30,
+                           fonts::style(30), engine::HAlign::Left, engine::VAlign::Top,
+                           texts.enemies);
 
     bannerLayout::sizeCircuitButtons(kButtonWidth);
     const auto loadout = bannerLayout::addCircuitButton(buttons, *layer, "loadout", texts.loadout,
@@ -54,13 +55,13 @@ void PrepareBattleScreen::display() {
     props["battleButtonPressedProp"] = fight.pressedProp;
 
     if (battle::currentBattle) {
-        double x = kFirstIconX;
+        double x = fleetLeft + iconSize / 2;
         for (const auto& [shipType, count] : battle::currentBattle->enemyCounts) {
             auto icon = ships::getShipIcon(shipType, iconSize);
             icon->setLoc(x, 100);
             layer->insert(icon);
-            screenUtil::addTextBox(*layer, x + 60, 50, 50, 20, fonts::grStylusFont,
-                                   engine::HAlign::Left, engine::VAlign::Top, 20, 1, 1, 1, 1,
+            screenUtil::addTextBox(*layer, x + 60, 50, 50, 20, fonts::style(20),
+                                   engine::HAlign::Left, engine::VAlign::Top,
                                    "X" + std::to_string(count));
             x += iconPitch;
         }

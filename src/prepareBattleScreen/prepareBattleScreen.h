@@ -13,6 +13,9 @@ struct PrepareBattleScreen : Screen {
     // Side of an enemy icon and the step from one icon to the next.
     static constexpr double iconSize = 100;
     static constexpr double iconPitch = iconSize + 30;
+    // The left edge of the "Enemies" label and of the first icon, a little more than the text
+    // margin in from the window's edge.
+    static constexpr double fleetLeft = -490;
 
     void display() override;
 

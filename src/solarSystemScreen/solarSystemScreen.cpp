@@ -100,8 +100,8 @@ void SolarSystemScreen::display() {
             props[id] = prop;
             planets.addClickableProp(id, prop);
             screenUtil::addTextBox(screenLayer, planet.locX, planet.locY - planet.height / 2 - 40,
-                                   200, 60, fonts::grStylusFont, engine::HAlign::Centre,
-                                   engine::VAlign::Top, 15, 1, 1, 1, 1, planet.name);
+                                   200, 60, fonts::style(15), engine::HAlign::Centre,
+                                   engine::VAlign::Top, planet.name);
         }
     }
 

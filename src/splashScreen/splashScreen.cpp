@@ -41,9 +41,10 @@ void SplashScreen::display() {
     const auto layer = addLayer("layer", addFullScreenViewport("viewport"));
 
     if (splashImage == DIM_LIGHT) {
-        props["splashProp"] = screenUtil::addTextBox(
-            *layer, 0, 0, SCREEN_UNITS_X, 100, fonts::grStylusFont, engine::HAlign::Centre,
-            engine::VAlign::Centre, 50, 1, 1, 1, 1, textLookup::splashScreen.dimLight);
+        props["splashProp"] = screenUtil::addTextBox(*layer, 0, 0, SCREEN_UNITS_X, 100,
+                                                     fonts::style(50), engine::HAlign::Centre,
+                                                     engine::VAlign::Centre,
+                                                     textLookup::splashScreen.dimLight);
         return;
     }
     if (!splashGfxQuads) engine::logError("splash atlas not loaded; card " + splashImage);

@@ -104,8 +104,8 @@ void StarMapScreen::display() {
             stars.addClickableProp(id, star);
             screenUtil::addTextBox(mapLayer, location->starMapLocX,
                                    location->starMapLocY - location->height / 2 - 40, 200, 60,
-                                   fonts::grStylusFont, engine::HAlign::Centre, engine::VAlign::Top,
-                                   30, 1, 1, 1, 1, location->name);
+                                   fonts::style(30), engine::HAlign::Centre, engine::VAlign::Top,
+                                   location->name);
         }
     }
 

@@ -44,12 +44,12 @@ void StartScreen::display() {
     props["continuePressedProp"] = continueButton.pressedProp;
 
     props["titleProp"] = screenUtil::addTextBox(*layer, 0, 200, SCREEN_UNITS_X, 50,
-                                                fonts::grStylusFont, engine::HAlign::Centre,
-                                                engine::VAlign::Centre, 50, 1, 1, 1, 1,
+                                                fonts::style(50), engine::HAlign::Centre,
+                                                engine::VAlign::Centre,
                                                 textLookup::general.gameTitle);
     props["subTitleProp"] = screenUtil::addTextBox(*layer, 0, 150, SCREEN_UNITS_X, 30,
-                                                   fonts::grStylusFont, engine::HAlign::Centre,
-                                                   engine::VAlign::Centre, 30, 1, 1, 1, 1,
+                                                   fonts::style(30), engine::HAlign::Centre,
+                                                   engine::VAlign::Centre,
                                                    textLookup::general.gameSubTitle);
 
     newGameState();

@@ -36,8 +36,8 @@ void VictoryScreen::display() {
     engine::input().clearCallbacks();
 
     const auto layer = addLayer("layer", addFullScreenViewport("viewport"));
-    screenUtil::addTextBox(*layer, 0, 0, SCREEN_UNITS_X, 100, fonts::grStylusFont,
-                           engine::HAlign::Centre, engine::VAlign::Centre, 100, 1, 1, 1, 1,
+    screenUtil::addTextBox(*layer, 0, 0, SCREEN_UNITS_X, 100, fonts::style(100),
+                           engine::HAlign::Centre, engine::VAlign::Centre,
                            textLookup::victoryScreen.victory);
 
     engine::spawn(celebrate(screens::instance<VictoryScreen>()), "victoryScreen");

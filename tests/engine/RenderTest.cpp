@@ -355,3 +355,28 @@ TEST(AppTest, TexturesOutlivingTheAppAreReleasedNotDangling) {
 }
 
 }  // namespace
+
+// A picture drawn far smaller than its texels comes from its halved copies: a fine black and
+// white checkerboard shrunk eight times shows an even grey, not a scatter of black and white.
+TEST_F(RenderTest, APictureDrawnSmallIsDrawnFromItsHalvedCopies) {
+    constexpr int kSize = 256;
+    std::vector<std::uint32_t> checker(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) checker[y * kSize + x] = (x + y) % 2 ? kWhite : 0x000000FF;
+    const std::string path = folder.file("checker.png");
+    writePng(path, kSize, kSize, checker);
+    const auto texture = Texture::load(path);
+    auto deck = std::make_shared<QuadDeck>(texture, 1);
+    deck->setRect(1, -16, -16, 16, 16);
+    fullScreenLayer()->insert(std::make_shared<Prop>(deck, 1));
+    app.step();
+    const Image shot = screenshot();
+    EXPECT_EQ(texture->levelCount(), 4u) << "128, 64, 32 and 16 texels a side";
+    EXPECT_EQ(texture->levelFor(1), texture.get());
+    EXPECT_EQ(texture->levelFor(8)->width(), kSize / 8);
+    for (int y = 372; y < 396; y += 3) {
+        for (int x = 500; x < 524; x += 3) {
+            EXPECT_NEAR(red(shot.at(x, y)), 128, 24) << x << ", " << y;
+        }
+    }
+}

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "dialogWalker.h"
-#include "engine/Files.h"
-#include "fonts.h"
 #include "gameState.h"
 #include "model/dialog.h"
 #include "model/encounter/triggeredEncounters/crew/crewDialogs.h"
@@ -20,7 +18,6 @@
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/registries.h"
 #include "support/newGame.h"
-#include "textChecks.h"
 
 namespace {
 
@@ -343,12 +340,7 @@ TEST_F(HomeAndCursaDialogs, OpeningsFollowTheStoryAsTheDialogIsBuilt) {
     EXPECT_EQ(opening({"yeppDefault", {}}), "Yepp?");
 }
 
-TEST_F(HomeAndCursaDialogs, EveryLineFitsTheDialogScreen) {
-    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-    fonts::load();
-    using textChecks::lineCount;
-    // The dialog screen: the other party's text in a 784 x 220 box at size 25, each option on one
-    // row of 1004 units at size 30.
+TEST_F(HomeAndCursaDialogs, EveryOpeningAndReplyIsWritten) {
     const std::vector<std::function<void()>> storyStates = {
         [] {}, [] { gameState.quests.repairs.started = true; },
         [] { gameState.quests.repairs.cursaIHailed = true; }, [] { gameState.crew.clarence = true; },
@@ -359,12 +351,8 @@ TEST_F(HomeAndCursaDialogs, EveryLineFitsTheDialogScreen) {
         for (const std::string& id : DIALOGS) {
             auto dialog = model::dialog::build(id);
             EXPECT_FALSE(dialog->startDialog().empty()) << id;
-            EXPECT_LE(lineCount(dialog->startDialog(), 784, 25), 8u) << id << " opening";
             for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
                 const auto& option = *dialog->optionsList.get(i);
-                EXPECT_EQ(lineCount("- " + option.question, 1004, 30), 1u)
-                    << id << " " << option.name;
-                EXPECT_LE(lineCount(option.response, 784, 25), 8u) << id << " " << option.name;
                 EXPECT_EQ(option.response.empty(), option.name == "tutorial") << id << " " << option.name;
             }
         }

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "dialogWalker.h"
-#include "engine/Files.h"
-#include "fonts.h"
 #include "gameState.h"
 #include "model/dialog.h"
 #include "model/encounter/dialog/introductionDialogs.h"
 #include "model/encounter/dialog/travelDialogs.h"
 #include "model/registries.h"
-#include "textChecks.h"
 
 namespace {
 
@@ -113,22 +110,14 @@ TEST_F(StartOfTheGameDialogs, PortraitsFollowWhoeverSpeaks) {
     }
 }
 
-TEST_F(StartOfTheGameDialogs, EveryLineFitsTheDialogScreen) {
-    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-    fonts::load();
-    using textChecks::lineCount;
-    // The dialog screen: the other party's text in a 784 x 220 box at size 25, each option on one
-    // row of 1004 units at size 30.
+TEST_F(StartOfTheGameDialogs, EveryOpeningAndReplyIsWritten) {
     std::vector<std::string> ids = TRAVEL_DIALOGS;
     ids.insert(ids.end(), {"olegIntro", "olegIntro2"});
     for (const std::string& id : ids) {
         auto dialog = model::dialog::build(id);
-        EXPECT_LE(lineCount(dialog->startDialog(), 784, 25), 8u) << id << " opening";
         EXPECT_FALSE(dialog->startDialog().empty()) << id;
         for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
             const auto& option = *dialog->optionsList.get(i);
-            EXPECT_EQ(lineCount("- " + option.question, 1004, 30), 1u) << id << " " << option.name;
-            EXPECT_LE(lineCount(option.response, 784, 25), 8u) << id << " " << option.name;
             const bool launchesSomething = bool(option.actionFunction);
             EXPECT_EQ(option.response.empty(), launchesSomething) << id << " " << option.name;
         }

@@ -1,11 +1,8 @@
 #pragma once
-// Shape checks for the game's texts: paragraphs, and the lines a text takes on screen.
+// Shape checks for the game's texts: their paragraphs.
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "engine/TextLayout.h"
-#include "fonts.h"
 
 namespace textChecks {
 
@@ -32,13 +29,6 @@ inline bool isParagraphText(const std::string& text) {
     for (const std::string& paragraph : splitParagraphs(text))
         if (paragraph.empty()) return false;
     return true;
-}
-
-// The lines `text` takes in the game's font (loaded) at `size`, wrapped to `width` units.
-inline std::size_t lineCount(const std::string& text, double width, double size) {
-    return engine::layoutText(text, *fonts::grStylusFont, size, engine::Rect{0, -10000, width, 0},
-                              engine::HAlign::Left, engine::VAlign::Top)
-        .size();
 }
 
 }  // namespace textChecks

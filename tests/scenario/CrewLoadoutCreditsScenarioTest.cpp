@@ -198,6 +198,9 @@ TEST_F(Loadout, ANewGameShowsItsShipArmourEnergyAndMainRows) {
     EXPECT_TRUE(shows("bannerLayer", "Ship Loadout"));
     EXPECT_EQ(text("armorText"), "Armor Plating\n900");
     EXPECT_EQ(text("energyText"), "Available Energy\n0/4");
+    for (const char* sideText : {"armorText", "energyText"})
+        EXPECT_EQ(screen().prop<engine::TextBox>(sideText)->lines().size(), 2u)
+            << sideText << ": each of its two lines fits the box's width";
     EXPECT_EQ(row("mainMenu", "weapon")->string(), "Weapon: Nuclear Torpedoes");
     EXPECT_EQ(row("mainMenu", "shields")->string(), "Shields: Shields Level 1");
     EXPECT_TRUE(screen().prop<engine::Prop>("pcShip"));

@@ -228,10 +228,7 @@ void playIntroductionUpToTheOffer(harness::Game& game) {
         "introScene4.png", "introScene4.png", "introScene4.png", "introScene5.png",
         "introScene5.png", "introScene5.png", "introScene5.png"};
     EXPECT_EQ(intro.images, images);
-    for (const std::string& caption : intro.captions) {
-        EXPECT_FALSE(caption.empty());
-        EXPECT_TRUE(fitsTheCaptionLine(caption)) << caption;
-    }
+    for (const std::string& caption : intro.captions) EXPECT_FALSE(caption.empty());
     choose(game, "olegIntro", {"helpWithInterface"});
     EXPECT_EQ(musicPlayed(game), (std::vector<std::string>{"intro", "oleg"}));
 }
@@ -287,7 +284,6 @@ TEST(Introduction, AnsweringYesShowsTheNavigationBriefingBeforeTheSecondTalk) {
                                         "pinchTutorial.png", "goToStar.png", "goToMenu.png",
                                         "goToMenu.png", "goToMenu.png", "goToMenu.png",
                                         "goToMenu.png"}));
-    for (const std::string& caption : briefing.captions) EXPECT_TRUE(fitsTheCaptionLine(caption)) << caption;
     finishOlegIntro2(game);
     ASSERT_TRUE(game.stepUntilScreen("starMapScreen", 200));
     EXPECT_EQ(musicPlayed(game), (std::vector<std::string>{"intro", "oleg", "background"}))

@@ -106,7 +106,6 @@ TEST_F(HomeColony, TheRepairsShowTheirCaptionsBetweenTheTwoTalks) {
     choose(game, "proctorMakeRepairs", {"clarenceHelp3", "clarenceHelp4"});
     const CaptionsSeen repairs = tapThroughCaptions(game, 2);
     EXPECT_EQ(repairs.images, (Names{"", ""})) << "captions only";
-    for (const std::string& caption : repairs.captions) EXPECT_TRUE(fitsTheCaptionLine(caption)) << caption;
     EXPECT_EQ(gameState.shipTotalEnergy, 5);
     choose(game, "clarenceRepairsMade",
            {"repairsComplete", "repairsComplete2", "repairsComplete3", "repairsComplete4",
@@ -149,8 +148,6 @@ TEST_F(HomeColony, TheEndOfTheActPlaysItsPicturesAndEndsOnTheCredits) {
                                         "background", "charlie", "background"}));
     EXPECT_TRUE(crewGfxQuads) << "the non-combat set is loaded again";
     EXPECT_FALSE(outroGfxQuads);
-    for (const auto& seen : {scan, landing, trail})
-        for (const std::string& caption : seen.captions) EXPECT_TRUE(fitsTheCaptionLine(caption)) << caption;
 }
 
 }  // namespace

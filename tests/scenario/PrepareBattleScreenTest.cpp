@@ -52,7 +52,7 @@ TEST_F(PrepareBattle, FourFightersShowOneIconCountedFour) {
     EXPECT_EQ(counts(), (std::vector<std::string>{"X4"}));
     const auto shown = icons();
     ASSERT_EQ(shown.size(), 1u);
-    expectNear(shown[0]->worldRect()->centre(), {-450, 100});
+    expectNear(shown[0]->worldRect()->centre(), {-440, 100});
     EXPECT_NEAR(shown[0]->worldRect()->width(), 100, 1e-9);
     EXPECT_NEAR(shown[0]->worldRect()->height(), 100, 1e-9);
     expectNear(game().findButton("loadout")->world, {-300, -200});
@@ -77,7 +77,7 @@ TEST_F(PrepareBattle, EachEnemyTypeHasItsIconAndTurretsNone) {
         const auto shown = icons();
         ASSERT_EQ(shown.size(), c.counts.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            expectNear(shown[i]->loc(), {-450.0 + 130 * double(i), 100});
+            expectNear(shown[i]->loc(), {-440.0 + 130 * double(i), 100});
         }
     }
 }

@@ -14,7 +14,6 @@
 
 namespace gamestart {
 
-using harness::fitsTheCaptionLine;
 using harness::isFading;
 using harness::listedOptions;
 using harness::textsOf;

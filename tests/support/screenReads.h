@@ -10,8 +10,6 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/TextBox.h"
-#include "engine/TextLayout.h"
-#include "fonts.h"
 
 namespace harness {
 
@@ -33,13 +31,6 @@ inline std::vector<std::string> listedOptions() {
         if (auto* buttons = screen->buttonList("optionsButtonList"))
             for (const auto& button : buttons->buttons) names.push_back(button.name);
     return names;
-}
-
-// Whether a caption stays on the one line the cut-scene screen shows under its picture.
-inline bool fitsTheCaptionLine(const std::string& caption) {
-    return engine::layoutText(caption, *fonts::grStylusFont, 25, engine::Rect{-512, -10000, 512, 0},
-                              engine::HAlign::Centre, engine::VAlign::Top)
-               .size() == 1;
 }
 
 // Whether a layer holds a fade (a prop at priority 10000).

@@ -307,7 +307,8 @@ void asteroid(const FrameCanvas& c, int index) {
 
 void banner(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
-    verticalGradient(cr, 0, c.height, withAlpha(hex(0x0f3440), 0.96), withAlpha(hex(0x06141b), 0.96));
+    // Opaque, so text scrolled up under the banner never shows through it.
+    verticalGradient(cr, 0, c.height, hex(0x0f3440), hex(0x06141b));
     cairo_paint(cr);
     Rng rng(77);
     cairo_set_line_width(cr, 1.5);
