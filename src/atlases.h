@@ -16,16 +16,18 @@ struct AtlasEntry {
     std::string_view name;
     std::string_view descriptorPath;  // the image is this path followed by ".png"
     bool permanent = false;
+    // Pictures drawn at about their own size (backdrops, portraits, stills) need no halved copies.
+    bool drawnAtSize = false;
 };
 
 // The permanent atlases, then the swappable ones in the order unloadAll releases them.
 inline constexpr AtlasEntry atlasCatalogue[] = {
-    {"shared", "texturePacks/shared/sharedPack", true},
-    {"stars", "texturePacks/stars/starsPack", true},
+    {"shared", "texturePacks/shared/sharedPack", true, true},
+    {"stars", "texturePacks/stars/starsPack", true, true},
     {"ships", "texturePacks/ships/shipsPack", true},
-    {"splash", "texturePacks/splash/splashPack"},
-    {"crew", "texturePacks/crew/crewPack"},
-    {"characters", "texturePacks/characters/charactersPack"},
+    {"splash", "texturePacks/splash/splashPack", false, true},
+    {"crew", "texturePacks/crew/crewPack", false, true},
+    {"characters", "texturePacks/characters/charactersPack", false, true},
     {"starMap", "texturePacks/starMap/starMapPack"},
     {"locations", "texturePacks/locations/locationsPack"},
     {"planets", "texturePacks/planets/planetsPack"},
@@ -38,11 +40,11 @@ inline constexpr AtlasEntry atlasCatalogue[] = {
     {"takataka", "texturePacks/ships/takataka/takatakaPack"},
     {"antHive", "texturePacks/ships/ant/antHivePack"},
     {"humanDestroyer", "texturePacks/ships/human/humanDestroyerPack"},
-    {"battleFields1", "texturePacks/battleFields/battleFieldsPack1"},
-    {"battleFields2", "texturePacks/battleFields/battleFieldsPack2"},
-    {"tutorial", "texturePacks/cutScenes/tutorial/tutorialPack"},
-    {"outro", "texturePacks/cutScenes/outro/outroPack"},
-    {"intro", "texturePacks/cutScenes/intro/introPack"},
+    {"battleFields1", "texturePacks/battleFields/battleFieldsPack1", false, true},
+    {"battleFields2", "texturePacks/battleFields/battleFieldsPack2", false, true},
+    {"tutorial", "texturePacks/cutScenes/tutorial/tutorialPack", false, true},
+    {"outro", "texturePacks/cutScenes/outro/outroPack", false, true},
+    {"intro", "texturePacks/cutScenes/intro/introPack", false, true},
 };
 
 // The place of `name` in the catalogue; a name that is no atlas's does not compile where it is

@@ -122,7 +122,7 @@ void loadStarTextures() {
     starTileSize = 500;
     TexturePack pack = util::loadTexturePack("texturePacks/stars/starsPack",
                                              "texturePacks/stars/starsPack.png",
-                                             util::ImageLoading::inBackground);
+                                             util::ImageLoading::inBackground, false);
     starsGfxQuads = pack.deck;
     starsNames = pack.names;
     for (int i = 1; i <= starsGfxQuads->size(); ++i) starsGfxQuads->setRect(i, -250, -250, 250, 250);

@@ -36,13 +36,13 @@ double usedHeight(const std::vector<AtlasFrame>& frames) {
 namespace util {
 
 TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
-                            ImageLoading loading) {
+                            ImageLoading loading, bool smallerCopies) {
     const auto frames = readDescriptor(descriptorPath);
     TexturePack pack;
     const std::string image = engine::assetPath(imagePath);
     pack.texture = loading == ImageLoading::now
-                       ? engine::Texture::load(image, usedHeight(frames))
-                       : engine::Texture::loadInBackground(image, usedHeight(frames));
+                       ? engine::Texture::load(image, usedHeight(frames), smallerCopies)
+                       : engine::Texture::loadInBackground(image, usedHeight(frames), smallerCopies);
     pack.deck = std::make_shared<engine::QuadDeck>(pack.texture, int(frames.size()));
     auto names = std::make_shared<FrameNames>();
     for (int i = 1; i <= int(frames.size()); ++i) {
@@ -55,8 +55,10 @@ TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view im
     return pack;
 }
 
-void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath) {
-    engine::Texture::prefetch(engine::assetPath(imagePath), usedHeight(readDescriptor(descriptorPath)));
+void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath,
+                         bool smallerCopies) {
+    engine::Texture::prefetch(engine::assetPath(imagePath), usedHeight(readDescriptor(descriptorPath)),
+                              smallerCopies);
 }
 
 }  // namespace util

@@ -58,11 +58,13 @@ namespace util {
 enum class ImageLoading { now, inBackground };
 
 // Reads "<descriptorPath>.json" and the image `imagePath`, both relative to the asset root,
-// and builds the pack. Throws engine::AssetError naming the file that is missing or unreadable.
+// and builds the pack; with `smallerCopies`, its texture keeps halved copies for frames drawn
+// far below their size. Throws engine::AssetError naming the file that is missing or unreadable.
 TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
-                            ImageLoading loading = ImageLoading::now);
+                            ImageLoading loading = ImageLoading::now, bool smallerCopies = true);
 
 // Starts loading the pack's image in the background for a later loadTexturePack of it.
-void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath);
+void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath,
+                         bool smallerCopies = true);
 
 }  // namespace util

@@ -42,7 +42,7 @@ void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, do
 void loadPermanent(std::string_view name) {
     const AtlasEntry& row = entry(name);
     LoadedAtlas pack = util::loadTexturePack(row.descriptorPath, imagePath(row),
-                                             util::ImageLoading::inBackground);
+                                             util::ImageLoading::inBackground, !row.drawnAtSize);
     atlas(name).deck = std::move(pack.deck);
     atlas(name).names = std::move(pack.names);
 }
@@ -51,7 +51,7 @@ void loadPermanent(std::string_view name) {
 
 void loadAtlas(std::string_view name, util::ImageLoading loading) {
     const AtlasEntry& row = entry(name);
-    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row), loading);
+    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row), loading, !row.drawnAtSize);
 }
 
 std::vector<std::string_view> atlasesOf(std::string_view type) {
@@ -68,7 +68,8 @@ void prefetchTextures(std::string_view type, const std::vector<std::string_view>
     std::vector<std::string_view> names = atlasesOf(type);
     names.insert(names.end(), extra.begin(), extra.end());
     for (const std::string_view name : names) {
-        util::prefetchTexturePack(entry(name).descriptorPath, imagePath(entry(name)));
+        util::prefetchTexturePack(entry(name).descriptorPath, imagePath(entry(name)),
+                                  !entry(name).drawnAtSize);
     }
 }
 

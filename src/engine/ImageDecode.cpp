@@ -227,15 +227,16 @@ SDL_Surface* decodePng(std::FILE* file, int keptRows, std::string* error) {
 
 }  // namespace
 
-std::shared_ptr<ImageDecode> ImageDecode::start(std::string path, int width, int keptRows) {
+std::shared_ptr<ImageDecode> ImageDecode::start(std::string path, int width, int keptRows,
+                                                bool withHalves) {
     auto decode = std::make_shared<ImageDecode>(std::move(path), keptRows,
-                                                std::size_t(width) * keptRows * 4);
+                                                std::size_t(width) * keptRows * 4, withHalves);
     workers().post(decode);
     return decode;
 }
 
-std::shared_ptr<ImageDecode> ImageDecode::now(std::string path) {
-    auto decode = std::make_shared<ImageDecode>(std::move(path), 0, 0);
+std::shared_ptr<ImageDecode> ImageDecode::now(std::string path, bool withHalves) {
+    auto decode = std::make_shared<ImageDecode>(std::move(path), 0, 0, withHalves);
     decode->claim();
     decode->run();
     return decode;
@@ -260,8 +261,8 @@ void ImageDecode::run() {
     }
     std::vector<SDL_Surface*> halves;
     std::size_t bytes = 0;
-    if (decoded != nullptr) {
-        bytes = std::size_t(decoded->pitch) * decoded->h;
+    if (decoded != nullptr) bytes = std::size_t(decoded->pitch) * decoded->h;
+    if (decoded != nullptr && withHalves_) {
         // Each copy from the one before; the smallest are few rows.
         for (const SDL_Surface* from = decoded;
              halves.size() < std::size_t(kMostLevels) &&

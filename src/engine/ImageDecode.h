@@ -20,14 +20,16 @@ namespace engine::detail {
 class ImageDecode {
 public:
     // Queues the decoding of the top `keptRows` rows of `path`, an image `width` pixels wide, on
-    // a worker thread. A decode dropped before a worker reached it is never run.
-    static std::shared_ptr<ImageDecode> start(std::string path, int width, int keptRows);
+    // a worker thread, with its halved copies when `withHalves`. A decode dropped before a
+    // worker reached it is never run.
+    static std::shared_ptr<ImageDecode> start(std::string path, int width, int keptRows,
+                                              bool withHalves = false);
     // Decodes the whole of `path` on the calling thread.
-    static std::shared_ptr<ImageDecode> now(std::string path);
+    static std::shared_ptr<ImageDecode> now(std::string path, bool withHalves = false);
 
     // Every row when `keptRows` is 0; `bytes` is what the pixels will take, as far as known.
-    ImageDecode(std::string path, int keptRows, std::size_t bytes)
-        : path_(std::move(path)), keptRows_(keptRows), bytes_(bytes) {}
+    ImageDecode(std::string path, int keptRows, std::size_t bytes, bool withHalves)
+        : path_(std::move(path)), keptRows_(keptRows), bytes_(bytes), withHalves_(withHalves) {}
     ~ImageDecode();
     ImageDecode(const ImageDecode&) = delete;
     ImageDecode& operator=(const ImageDecode&) = delete;
@@ -39,7 +41,7 @@ public:
     // decoded.
     const SDL_Surface& pixels();
     // Copies of the pixels, each half the size of the one before (for sprites drawn far smaller
-    // than their texels), made with them on the worker.
+    // than their texels), made with them on the worker; none unless asked for.
     const std::vector<SDL_Surface*>& halves();
 
     // What decodes hold now: their pixels, and those of decodes under way (tests).
@@ -54,6 +56,7 @@ private:
     std::string path_;
     int keptRows_;
     std::size_t bytes_;
+    bool withHalves_;
     std::atomic<bool> claimed_ = false;
     mutable std::mutex mutex_;
     std::condition_variable finished_;

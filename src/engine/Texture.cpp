@@ -66,9 +66,10 @@ void Texture::attach(SDL_Texture* handle) {
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeight) {
+std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeight,
+                                       bool smallerCopies) {
     requireRenderer();
-    if (decodeOnDemand) return loadInBackground(path, usedHeight);
+    if (decodeOnDemand) return loadInBackground(path, usedHeight, smallerCopies);
     if (const auto found = prefetches().find(path); found != prefetches().end()) {
         auto texture = std::move(found->second);
         prefetches().erase(found);
@@ -76,29 +77,33 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeigh
         texture->complete();
         return texture;
     }
-    auto decode = detail::ImageDecode::now(path);
+    auto decode = detail::ImageDecode::now(path, smallerCopies);
     const SDL_Surface& pixels = decode->pixels();
     auto texture = std::shared_ptr<Texture>(new Texture(pixels.w, pixels.h, path, usedHeight));
+    texture->smallerCopies_ = smallerCopies;
     texture->decode_ = std::move(decode);
     texture->upload(std::numeric_limits<std::uint64_t>::max());
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, double usedHeight) {
+std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, double usedHeight,
+                                                   bool smallerCopies) {
     requireRenderer();
     // Without a worker to decode it soon, the file is checked whole now.
     const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
     auto texture =
         std::shared_ptr<Texture>(new Texture(size.width, size.height, path, usedHeight));
+    texture->smallerCopies_ = smallerCopies;
     if (!decodeOnDemand) {
-        texture->decode_ = detail::ImageDecode::start(path, size.width, texture->storedRows_);
+        texture->decode_ =
+            detail::ImageDecode::start(path, size.width, texture->storedRows_, smallerCopies);
     }
     return texture;
 }
 
-void Texture::prefetch(const std::string& path, double usedHeight) {
+void Texture::prefetch(const std::string& path, double usedHeight, bool smallerCopies) {
     if (decodeOnDemand || prefetches().contains(path)) return;
-    auto texture = loadInBackground(path, usedHeight);
+    auto texture = loadInBackground(path, usedHeight, smallerCopies);
     texture->prefetched_ = true;
     prefetches().emplace(path, std::move(texture));
 }
@@ -110,7 +115,7 @@ bool Texture::prefetchDone(const std::string& path) {
 
 void Texture::complete() {
     if (released_ || isLoaded()) return;
-    if (!decode_) decode_ = detail::ImageDecode::now(path_);
+    if (!decode_) decode_ = detail::ImageDecode::now(path_, smallerCopies_);
     upload(std::numeric_limits<std::uint64_t>::max());
 }
 

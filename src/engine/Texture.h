@@ -32,14 +32,17 @@ public:
     // naming the file when it is missing or not an image. With `usedHeight` below 1, only that
     // top part of the image is kept (an atlas whose frames end above its foot): less memory,
     // while texture coordinates still span the whole image.
-    static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1);
+    // With `smallerCopies`, halved copies are kept too, for drawing it far below its size.
+    static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1,
+                                         bool smallerCopies = true);
     // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
     // damaged file.
     static std::shared_ptr<Texture> loadInBackground(const std::string& path,
-                                                     double usedHeight = 1);
+                                                     double usedHeight = 1,
+                                                     bool smallerCopies = true);
     // Starts loading `path` in the background for a later load of the same path, which takes
     // the texture so made; a file already being prefetched is not loaded twice.
-    static void prefetch(const std::string& path, double usedHeight = 1);
+    static void prefetch(const std::string& path, double usedHeight = 1, bool smallerCopies = true);
     // True unless a prefetch of `path` is still loading.
     static bool prefetchDone(const std::string& path);
     // Waits for every texture loading in the background and uploads it now (not in Apps that
@@ -101,7 +104,8 @@ private:
     int storedRows_;
     int uploadedRows_ = 0;
     bool released_ = false;
-    bool prefetched_ = false;  // made ahead of a load that has not taken it yet
+    bool prefetched_ = false;
+    bool smallerCopies_ = true;  // made ahead of a load that has not taken it yet
     std::shared_ptr<detail::ImageDecode> decode_;  // pixels on their way, until uploaded
     std::vector<std::shared_ptr<Texture>> levels_;  // made when the last rows are uploaded
     std::string path_;
