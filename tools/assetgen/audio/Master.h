@@ -1,5 +1,5 @@
 #pragma once
-// The last steps of every track and effect: loop folding, fades and level.
+// The last steps of every track and effect: tone, loop folding, fades and level.
 #include <vector>
 
 #include "audio/Dsp.h"
@@ -12,8 +12,11 @@ void foldIntoLoop(StereoBuffer& buffer, long loopFrames);
 
 void fadeEdges(StereoBuffer& buffer, double fadeInSeconds, double fadeOutSeconds);
 
-// Lifts the top of the mix with a gentle high shelf, for air above the pads and strings.
-void addAir(StereoBuffer& buffer);
+// Shapes a mix so that it sounds alike on any speaker: a high shelf brings about 6% of its power
+// above 2 kHz, for air without hiss; a low shelf sets the bass so that a small speaker, which
+// passes little below 150 Hz, loses about 1 LU of its loudness; and the side above 200 Hz is
+// widened until it sits about 9 dB below the mid, the bass left in the middle.
+void balanceTone(StereoBuffer& buffer);
 
 // Brings the mix to a common integrated loudness (LUFS), keeping peaks below full scale with a
 // soft knee.
