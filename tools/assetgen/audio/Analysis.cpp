@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t kFftSize = kSpectrumSize;
 constexpr double kWindowSeconds = 2.0;
-constexpr double kWindowStepSeconds = 0.5;
+constexpr double kWindowStepSeconds = 1.0;
 constexpr double kNearCopy = 0.95;
 constexpr double kLowestChromaHz = 100.0;
 constexpr double kHighestChromaHz = 4200.0;
@@ -139,20 +139,27 @@ double repetitionShare(const std::vector<Chroma>& chroma) {
     const auto length = static_cast<size_t>(std::lround(kWindowSeconds / kChromaHopSeconds));
     const auto step = static_cast<size_t>(std::lround(kWindowStepSeconds / kChromaHopSeconds));
     if (chroma.size() < 2 * length) return 0.0;
-    std::vector<size_t> starts;
-    for (size_t s = 0; s + length <= chroma.size(); s += step) starts.push_back(s);
-    const float* data = chroma.front().data();
+    // Each stretch by its mean chroma; stretches start every step.
+    std::vector<std::array<float, 12>> stretches;
+    for (size_t start = 0; start + length <= chroma.size(); start += step) {
+        std::array<float, 12> sum{};
+        for (size_t f = start; f < start + length; ++f) {
+            for (size_t i = 0; i < 12; ++i) sum[i] += chroma[f][i];
+        }
+        stretches.push_back(sum);
+    }
+    const size_t apart = length / step;  // stretches closer than this overlap
     size_t copied = 0;
-    for (size_t i : starts) {
-        for (size_t j : starts) {
-            if ((i > j ? i - j : j - i) < length) continue;
-            if (correlation(data + 12 * i, data + 12 * j, 12 * length) >= kNearCopy) {
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        for (size_t j = 0; j < stretches.size(); ++j) {
+            if ((i > j ? i - j : j - i) < apart) continue;
+            if (correlation(stretches[i].data(), stretches[j].data(), 12) >= kNearCopy) {
                 ++copied;
                 break;
             }
         }
     }
-    return static_cast<double>(copied) / static_cast<double>(starts.size());
+    return static_cast<double>(copied) / static_cast<double>(stretches.size());
 }
 
 double chromaCorrelation(const std::vector<Chroma>& a, const std::vector<Chroma>& b) {

@@ -31,8 +31,8 @@ void measureSpectrum(MixFigures& figures);
 
 MixFigures analyseMix(const StereoBuffer& mix);
 
-// The share of 2-second stretches that have a near copy (correlation of their chroma at least
-// 0.95) somewhere else in the music, not overlapping them.
+// The share of 2-second stretches (one starting every second) that have a near copy elsewhere in
+// the music, not overlapping them: a stretch whose mean chroma correlates with theirs at least 0.95.
 double repetitionShare(const std::vector<Chroma>& chroma);
 
 // How alike two pieces sound in harmony: the correlation of their mean chroma.

@@ -12,10 +12,11 @@ void foldIntoLoop(StereoBuffer& buffer, long loopFrames);
 
 void fadeEdges(StereoBuffer& buffer, double fadeInSeconds, double fadeOutSeconds);
 
-// Shapes a mix so that it sounds alike on any speaker: a high shelf brings about 6% of its power
-// above 2 kHz, for air without hiss; a low shelf sets the bass so that a small speaker, which
-// passes little below 150 Hz, loses about 1 LU of its loudness; and the side above 200 Hz is
-// widened until it sits about 9 dB below the mid, the bass left in the middle.
+// Shapes a mix so that it sounds alike on any speaker: a low shelf sets the bass so that a small
+// speaker, which passes little below 150 Hz, loses about 1 LU of its loudness (and the 63 Hz
+// band stays within 3 dB of the 1 kHz one, under 30% of the power below 100 Hz); a high shelf
+// brings about 6% of the power above 2 kHz, for air without hiss; the side is high-passed at
+// 200 Hz, so that the bass sits in the middle, and scaled to about 9 dB below the mid.
 void balanceTone(StereoBuffer& buffer);
 
 // Brings the mix to a common integrated loudness (LUFS), keeping peaks below full scale with a

@@ -549,13 +549,13 @@ private:
     static std::vector<ThemeNote> ornamented(const std::vector<ThemeNote>& melody) {
         std::vector<ThemeNote> notes;
         for (const ThemeNote& n : melody) {
-            if (n.rest || n.beats < 1.0) {
+            if (n.rest || n.beats < 1.5) {
                 notes.push_back(n);
                 continue;
             }
-            notes.push_back({false, n.step, n.accidental, n.beats - 0.5});
-            notes.push_back({false, n.step + 1, 0, 0.25});
-            notes.push_back({false, n.step, n.accidental, 0.25});
+            notes.push_back({false, n.step, n.accidental, n.beats - 1.0});
+            notes.push_back({false, n.step + 1, 0, 0.5});
+            notes.push_back({false, n.step, n.accidental, 0.5});
         }
         return notes;
     }

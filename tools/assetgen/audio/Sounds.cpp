@@ -36,13 +36,13 @@ void softenEdges(std::vector<float>& out, double fadeOutSeconds) {
     for (size_t i = 0; i < rampOut; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / rampOut;
 }
 
-// Ends an effect once it has died away: 20 ms after its last sample above -60 dB of its peak.
+// Ends an effect once it has died away: 20 ms after its last sample above -66 dB of its peak.
 void trimTail(std::vector<float>& out) {
     float peak = 0.0f;
     for (float s : out) peak = std::max(peak, std::fabs(s));
     size_t last = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (std::fabs(out[i]) > 1e-3f * peak) last = i;
+        if (std::fabs(out[i]) > 5e-4f * peak) last = i;
     }
     out.resize(std::min(out.size(), last + 1 + static_cast<size_t>(framesOf(0.02))));
 }
@@ -144,7 +144,7 @@ std::vector<float> beam() {
 }
 
 std::vector<float> cannon() {
-    std::vector<float> out(framesOf(1.0));
+    std::vector<float> out(framesOf(1.2));
     Noise noise(15);
     OnePoleLowPass body;
     body.set(900);

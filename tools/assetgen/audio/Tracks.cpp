@@ -33,12 +33,12 @@ const std::vector<TrackDesc>& musicTracks() {
          "1:0.5 1:0.5 2:0.5 1:0.5 r:1 5:1 | 4:1.5 2:0.5 1:2 | 1:0.5 1:0.5 2:0.5 1:0.5 r:1 6:1 | 5:4",
          "IABaDC+1BAa-1DCABO", I::Bell, 1, I::Brass, I::StringPad, I::PluckBass, BS::Pulse, I::Pluck, AS::None,
          G::Ominous, 0.45, 0.7, false, false, 104},
-        // Charlie, the weapons specialist: a cheeky, quick C mixolydian pluck tune over an organ,
+        // Charlie, the weapons specialist: a cheeky, quick B-flat dorian pluck tune over an organ,
         // with a backbeat; its second voice a square lead.
-        {"charlie", 60, M::Mixolydian, 128, 4, "1 7 4 1 1 7 4 5", "4 4 1 1 6 6 5 5",
+        {"charlie", 58, M::Dorian, 128, 4, "1 7 4 1 1 7 4 5", "4 4 1 1 6 6 5 5",
          "5:0.5 5:0.5 7:0.5 8:1 7:0.5 5:1 | 4:0.5 5:0.5 7:1 7:1 r:1 | 8:0.5 8:0.5 9:0.5 10:1 9:0.5 8:1 | "
          "5:2 4:1 r:1",
-         "IA+3B-1CA+2aD-4BAO", I::Pluck, 1, I::SquareLead, I::Organ, I::SawBass, BS::RootFifth, I::Marimba, AS::Broken,
+         "IA+3B-1CA+2aD-4BAO", I::Pluck, 1, I::SquareLead, I::Organ, I::SawBass, BS::Walking, I::Marimba, AS::Broken,
          G::Pop, 0.25, 0.5, false, false, 105},
         // Clarence, the engineer far from his people: a homely D major waltz.
         {"clarence", 62, M::Major, 100, 3, "1 4 1 5 6 4 5 1", "6 3 4 1 2 2 5 5",
@@ -47,7 +47,7 @@ const std::vector<TrackDesc>& musicTracks() {
         // Oleg, the pilot and old friend: steady, warm E-flat major brass.
         {"oleg", 63, M::Major, 96, 4, "1 5 6 4 1 5 4 5", "2 5 3 6 4 1 4 5",
          "1:1 2:0.5 3:0.5 5:2 | 5:1 4:0.5 3:0.5 2:2 | 3:1 4:0.5 5:0.5 8:1.5 7:0.5 | 6:3 r:1", "IABa-2CD+2ABO", I::Brass,
-         0, I::Flute, I::StringPad, I::SoftBass, BS::RootFifth, I::Harp, AS::Broken, G::Pop, 0.35, 0.65, false, false,
+         0, I::Flute, I::StringPad, I::SoftBass, BS::Walking, I::Harp, AS::Broken, G::Pop, 0.35, 0.65, false, false,
          107},
         // Pirates: a quick B dorian jig on a squeezebox-like lead.
         {"pirate", 59, M::Dorian, 160, 3, "1 1 7 7 6 6 4 5 1 1 7 7 3 4 5 1", "4 4 7 7 3 3 5 5",
@@ -78,15 +78,15 @@ const std::vector<TrackDesc>& musicTracks() {
         // Lepus, the ancient living planet: vast E lydian choir and bells, no drums.
         {"lepus", 64, M::Lydian, 58, 4, "1 2 3 2", "6 3 2 5", "5:3 8:1 | 9:4 | 10:2 9:1 7:1 | 8:4", "IaB+3aC-1aBaO", I::ChoirPad, 0,
          I::Flute, I::GlassPad, I::SubDrone, BS::Sustain, I::Bell, AS::Broken, G::None, 0.7, 0.95, false, false, 113},
-        // The Syrma sales hologram: an unhurried A-flat major lounge bossa with seventh chords,
+        // The Syrma sales hologram: an unhurried C major lounge bossa with seventh chords,
         // electric piano and vibes over a glassy pad.
-        {"syrmaConsultant", 56, M::Major, 96, 4, "1 6 2 5 3 6 2 5", "4 4 3 6 2 2 5 5",
+        {"syrmaConsultant", 60, M::Major, 96, 4, "1 6 2 5 3 6 2 5", "4 4 3 6 2 2 5 5",
          "3:1.5 2:0.5 3:1 5:1 | 6:1.5 5:0.5 3:2 | 2:1.5 1:0.5 2:1 4:1 | 5:1 4:1 2:2", "A+2aB+1CDa-3BAO", I::ElectricPiano,
          1, I::Marimba, I::GlassPad, I::SoftBass, BS::Walking, I::Pluck, AS::None, G::Bossa, 0.35, 0.6, true, false,
          114},
         // The Magistrate of One World: a formal F major procession.
         {"magistrate", 65, M::Major, 76, 4, "1 4 5 1", "6 3 4 5", "1:1 3:1 5:1.5 4:0.5 | 4:2 6:2 | 5:1 4:1 3:1 2:1 | 1:4",
-         "IABaCD+2AB-2aAO", I::Brass, 1, I::Organ, I::StringPad, I::SoftBass, BS::RootFifth, I::Harp, AS::Broken,
+         "IABaCD+2AB-2aAO", I::Brass, 1, I::Organ, I::StringPad, I::SoftBass, BS::Walking, I::Harp, AS::Broken,
          G::March, 0.45, 0.75, false, false, 115},
         // Jarvis, the Takataka ambassador: a fussy C harmonic minor minuet, a harp turning its
         // figures over strings, a bell and a stately waltz.
@@ -100,8 +100,8 @@ const std::vector<TrackDesc>& musicTracks() {
          "5:2 8:2",
          "IAB+5Ca-3D-2ABAO", I::MusicBox, 1, I::Flute, I::WarmPad, I::SoftBass, BS::RootFifth, I::Marimba, AS::Up,
          G::Brushes, 0.35, 0.6, false, false, 117},
-        // The Malvar on their frozen world: a slow, cold E minor flute over icy chimes.
-        {"malvarBefore", 64, M::Minor, 56, 4, "1 4 6 5", "3 7 4 5", "5:2 4:1 3:1 | 4:3 r:1 | 3:2 2:1 1:1 | 2:4", "IaBCa+3DBa-3AO",
+        // The Malvar on their frozen world: a slow, cold E harmonic minor flute over icy chimes.
+        {"malvarBefore", 64, M::HarmonicMinor, 56, 4, "1 4 6 5", "3 7 4 5", "5:2 4:1 3:1 | 4:3 r:1 | 3:2 2:1 1:1 | 2:4", "IaBCa+3DBa-3AO",
          I::Flute, 1, I::Bell, I::StringPad, I::SubDrone, BS::Sustain, I::MusicBox, AS::Broken, G::None, 0.65, 0.9,
          false, false, 118},
         // The Malvar once their world is warm again: the same tune in D-flat major, harp and brushes.
