@@ -62,13 +62,23 @@ TEST(ShipCatalogue, EveryIdHasAFamilyAndOthersHaveNone) {
     EXPECT_EQ(ships::shipFamily(""), nullptr);
 }
 
-TEST(ShipCatalogue, OnlyTheNineEnemyTypesHaveIcons) {
-    const std::string_view withIcons[] = {
-        ships::LLAXON_FIGHTER,   ships::LLAXON_DESTROYER,       ships::PIRATE_FIGHTER,
-        ships::PIRATE_MISSLE_FIGHTER, ships::PIRATE_DESTROYER, ships::TAKATAKA_FIGHTER,
-        ships::TAKATAKA_LARGE_FIGHTER, ships::ANT_HIVE,         ships::HUMAN_DESTROYER};
-    for (const std::string_view id : withIcons)
-        EXPECT_EQ(ships::shipFamily(id)->icon, std::string(id) + "Icon.png");
+// The enemy types are the rows drawn from an animated picture: each has the icon of its id, and
+// there are as many as the pictures table has animated pictures.
+TEST(ShipCatalogue, OnlyTheEnemyTypesHaveIcons) {
+    std::size_t withIcons = 0;
+    for (const ships::ShipTypeRow& row : ships::shipCatalogue()) {
+        const std::string_view id = row.ids.front();
+        SCOPED_TRACE(id);
+        if (row.family.animated && id != ships::PC_SHIP) {
+            EXPECT_EQ(row.ids.size(), 1u);
+            EXPECT_EQ(row.family.icon, std::string(id) + "Icon.png");
+            ++withIcons;
+        } else {
+            EXPECT_TRUE(row.family.icon.empty());
+        }
+    }
+    EXPECT_EQ(withIcons, std::size_t(std::ranges::count_if(shipPictures::ENEMY_PICTURES,
+                                                           &shipPictures::ShipPicture::animated)));
     for (const std::string_view id : {ships::PC_SHIP, ships::ANT_HIVE_TURRET_1,
                                       ships::HUMAN_DESTROYER_GUN_TURRET_TL})
         EXPECT_TRUE(ships::shipFamily(id)->icon.empty()) << id;
@@ -90,6 +100,7 @@ TEST(ShipCatalogue, EveryEnemyRowDrawsOneOfThePicturesTheGeneratorDraws) {
         const auto picture = std::ranges::find(shipPictures::ENEMY_PICTURES, row.family.frame,
                                                &shipPictures::ShipPicture::frame);
         ASSERT_NE(picture, std::end(shipPictures::ENEMY_PICTURES));
+        EXPECT_EQ(row.family.pack, picture->pack);
         EXPECT_EQ(row.family.deck, &atlas(picture->pack).deck);
         EXPECT_EQ(row.family.names, &atlas(picture->pack).names);
         EXPECT_EQ(row.family.animated, picture->animated);
