@@ -17,6 +17,7 @@
 #include "model/encounter/triggeredEncounters/crew/crew.h"
 #include "model/encounter/triggeredEncounters/other/opening.h"
 #include "model/encounter/triggeredEncounters/starSystems/starSystems.h"
+#include "model/dialog.h"
 #include "model/registries.h"
 #include "support/gameReset.h"
 #include "support/newGame.h"
@@ -149,6 +150,39 @@ TEST_F(EveryDialog, ReachesItsEndsFromEveryStateOfTheStoryItCanBeMetIn) {
             EXPECT_TRUE(walk.crowded.empty()) << "more than eight options at once";
             EXPECT_EQ(walk.unreachableTerminals, stage.unreachable);
             EXPECT_EQ(sorted(walk.neverListed), sorted(stage.hidden));
+        }
+    }
+}
+
+// One rule for every dialog the game registers, in each state of the story that changes what
+// dialogs say: the opening line is written, and an option's reply is written exactly when the
+// option does not hand the screen over (its action starts an encounter, such as a tutorial or
+// the dialog that takes over).
+TEST_F(EveryDialog, EveryOpeningAndReplyIsWritten) {
+    bool started = false;
+    for (const auto& [id, encounter] : model::encounter::triggeredEncounters)
+        model::encounter::triggeredEncounters.replace(id, [&started] { started = true; });
+    const std::vector<std::pair<const char*, std::function<void()>>> storyStates = {
+        {"a new game", [] {}},
+        {"repairs started", [] { gameState.quests.repairs.started = true; }},
+        {"Cursa I hailed", [] { gameState.quests.repairs.cursaIHailed = true; }},
+        {"Clarence aboard", [] { gameState.crew.clarence = true; }},
+        {"Francis dead", [] { gameState.francisDead = true; }}};
+    ASSERT_GT(model::dialog::dialogs.size(), 0u);
+    for (const auto& [state, given] : storyStates) {
+        for (const auto& [id, constructor] : model::dialog::dialogs) {
+            SCOPED_TRACE(id + " in " + state);
+            testing_support::seedNewGame();
+            given();
+            const auto dialog = model::dialog::build(id);
+            ASSERT_TRUE(dialog);
+            EXPECT_FALSE(dialog->startDialog().empty());
+            for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
+                const auto& option = *dialog->optionsList.get(i);
+                started = false;
+                if (option.actionFunction) option.actionFunction();
+                EXPECT_EQ(option.response.empty(), started) << option.name;
+            }
         }
     }
 }

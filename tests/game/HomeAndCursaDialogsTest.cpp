@@ -28,16 +28,6 @@ using Names = std::vector<std::string>;
 using model::dialog::Portrait;
 using model::dialog::PortraitAtlas;
 
-const Names DIALOGS = {
-    "proctorTheBeginning", "proctorSpeakWithClarence", "proctorMakeRepairs", "clarenceRepairsMade",
-    "proctorSpeakWithJarvis", "proctorDefault", "llaxonDestroyer", "proctorAfterLlaxonAttack",
-    "speakWithHumanDestroyer", "noMatchForHumanDestroyer", "noOneLeftAtArtemis",
-    "noOneLeftAtArtemis2", "noOneLeftAtArtemis3", "noOneLeftAtArtemis4",
-    "scanCursaI", "launchCursaI", "hailCursaI", "cursaILlaxonAttack", "tutorialCursaI",
-    "llaxonLeader",
-    "olegDefault", "charlieDefault", "clarenceBeforeRepairs", "clarenceDefault",
-    "jarvisResortCoordinates", "jarvisDefault", "frankDefault", "yeppDefault"};
-
 class HomeAndCursaDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -338,25 +328,6 @@ TEST_F(HomeAndCursaDialogs, OpeningsFollowTheStoryAsTheDialogIsBuilt) {
          {"proctorSpeakWithClarence", "proctorMakeRepairs", "proctorSpeakWithJarvis", "proctorDefault"})
         EXPECT_EQ(opening({greeting, {}}), "Captain.") << greeting;
     EXPECT_EQ(opening({"yeppDefault", {}}), "Yepp?");
-}
-
-TEST_F(HomeAndCursaDialogs, EveryOpeningAndReplyIsWritten) {
-    const std::vector<std::function<void()>> storyStates = {
-        [] {}, [] { gameState.quests.repairs.started = true; },
-        [] { gameState.quests.repairs.cursaIHailed = true; }, [] { gameState.crew.clarence = true; },
-        [] { gameState.francisDead = true; }};
-    for (const auto& given : storyStates) {
-        testing_support::seedNewGame();
-        given();
-        for (const std::string& id : DIALOGS) {
-            auto dialog = model::dialog::build(id);
-            EXPECT_FALSE(dialog->startDialog().empty()) << id;
-            for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
-                const auto& option = *dialog->optionsList.get(i);
-                EXPECT_EQ(option.response.empty(), option.name == "tutorial") << id << " " << option.name;
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ using Names = std::vector<std::string>;
 using model::dialog::Portrait;
 using model::dialog::PortraitAtlas;
 
-const Names& DIALOGS = storycontent::JARVIS_AND_MALVAR_DIALOGS;
-
 class JarvisAndMalvarDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,7 +37,6 @@ using testing_support::choose;
 using testing_support::listed;
 
 TEST_F(JarvisAndMalvarDialogs, EveryDialogIsRegisteredWithItsTerminalOptions) {
-    EXPECT_EQ(model::dialog::dialogs.size(), DIALOGS.size());
     const std::vector<std::pair<const char*, Names>> terminals = {
         {"hailVulpeculaI", {"bye"}},       {"takatakaHomeWorldFirstMeeting", {"bye"}},
         {"meetJarvis", {"bye"}},           {"charlieAfterWeGetJarvis", {"bye"}},
@@ -341,15 +338,6 @@ TEST_F(JarvisAndMalvarDialogs, PortraitsFollowWhoeverSpeaks) {
         auto dialog = model::dialog::build(c.dialog);
         choose(*dialog, c.choices);
         EXPECT_EQ(dialog->getPortrait(), c.portrait);
-    }
-}
-
-TEST_F(JarvisAndMalvarDialogs, EveryOpeningAndReplyIsWritten) {
-    for (const std::string& id : DIALOGS) {
-        auto dialog = model::dialog::build(id);
-        EXPECT_FALSE(dialog->startDialog().empty()) << id;
-        for (const auto& option : dialog->optionsList.optionsArrayList)
-            EXPECT_FALSE(option.response.empty()) << id << " " << option.name;
     }
 }
 

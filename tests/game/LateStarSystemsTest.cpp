@@ -343,17 +343,6 @@ TEST_F(LateStarSystemsTest, PortraitsFollowWhoeverSpeaks) {
     }
 }
 
-TEST_F(LateStarSystemsTest, EveryOpeningAndReplyIsWritten) {
-    for (const std::string& id : dialogIds()) {
-        auto dialog = model::dialog::build(id);
-        EXPECT_FALSE(dialog->startDialog().empty()) << id;
-        for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
-            const auto& option = *dialog->optionsList.get(i);
-            EXPECT_FALSE(option.response.empty()) << id << " " << option.name;
-        }
-    }
-}
-
 TEST_F(LateStarSystemsTest, CutScenesAreOneSceneOfCaptionsOnly) {
     const std::map<std::string, std::size_t> captions = {
         {"landOnAlyaI", 2},         {"frankArrives", 1},      {"landForRepairs", 3},

@@ -17,13 +17,6 @@ namespace {
 using testing_support::walkDialog;
 using Path = std::vector<std::string>;
 
-const std::vector<std::string> TRAVEL_DIALOGS = {
-    "charlieSaysShipsApproach", "charlieSaysBigShipApproaching", "llaxonDestroyerDistress",
-    "leavingArtemisBeforeKillingLlaxon", "leavingTheGroveBeforeKillingAnts",
-    "leaveTheGroveWithoutRepairs", "leavingArtemisAtEnd", "antsAreAttackingTheGrove",
-    "firstPirateEncounter", "pirateDestroyerEncounter", "llaxonRandomEncounter",
-    "pirateRandomEncounter", "takatakaRandomEncounter"};
-
 class StartOfTheGameDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,20 +100,6 @@ TEST_F(StartOfTheGameDialogs, PortraitsFollowWhoeverSpeaks) {
         auto dialog = model::dialog::build(c.dialog);
         testing_support::choose(*dialog, c.choices);
         EXPECT_EQ(dialog->getPortrait(), c.portrait) << c.dialog << " after " << c.choices.size();
-    }
-}
-
-TEST_F(StartOfTheGameDialogs, EveryOpeningAndReplyIsWritten) {
-    std::vector<std::string> ids = TRAVEL_DIALOGS;
-    ids.insert(ids.end(), {"olegIntro", "olegIntro2"});
-    for (const std::string& id : ids) {
-        auto dialog = model::dialog::build(id);
-        EXPECT_FALSE(dialog->startDialog().empty()) << id;
-        for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
-            const auto& option = *dialog->optionsList.get(i);
-            const bool launchesSomething = bool(option.actionFunction);
-            EXPECT_EQ(option.response.empty(), launchesSomething) << id << " " << option.name;
-        }
     }
 }
 
