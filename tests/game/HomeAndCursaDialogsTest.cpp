@@ -17,6 +17,7 @@
 #include "model/encounter/triggeredEncounters/starSystems/cursa/cursaEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/registries.h"
+#include "support/gameReset.h"
 #include "support/newGame.h"
 
 namespace {
@@ -31,24 +32,15 @@ using model::dialog::PortraitAtlas;
 class HomeAndCursaDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::dialog::dialogs.clear();
+        testing_support::resetGameState();
         model::dialog::registerCrewDialogs();
         model::dialog::registerArtemisDialogs();
         model::dialog::registerCursaDialogs();
-        model::encounter::triggeredEncounters.clear();
         for (const char* launcher : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
             model::encounter::triggeredEncounters.replace(launcher, [] {});
         testing_support::seedNewGame();
     }
-    void TearDown() override {
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-    }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
+    void TearDown() override { testing_support::resetGameState(); }
 };
 
 TEST_F(HomeAndCursaDialogs, WhatIsListedFollowsTheConversationAndTheStoryFlags) {

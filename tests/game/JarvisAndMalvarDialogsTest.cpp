@@ -13,6 +13,7 @@
 #include "jarvisAndMalvarContent.h"
 #include "model/dialog.h"
 #include "model/registries.h"
+#include "support/gameReset.h"
 
 namespace {
 
@@ -23,14 +24,10 @@ using model::dialog::PortraitAtlas;
 class JarvisAndMalvarDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::dialog::dialogs.clear();
+        testing_support::resetGameState();
         storycontent::registerJarvisAndMalvarDialogs();
-        newGameState();
     }
-    void TearDown() override { model::dialog::dialogs = before_; }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
+    void TearDown() override { testing_support::resetGameState(); }
 };
 
 using testing_support::choose;

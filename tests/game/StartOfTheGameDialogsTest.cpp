@@ -11,6 +11,7 @@
 #include "model/encounter/dialog/introductionDialogs.h"
 #include "model/encounter/dialog/travelDialogs.h"
 #include "model/registries.h"
+#include "support/gameReset.h"
 
 namespace {
 
@@ -20,15 +21,11 @@ using Path = std::vector<std::string>;
 class StartOfTheGameDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::dialog::dialogs.clear();
+        testing_support::resetGameState();
         model::dialog::registerIntroductionDialogs();
         model::dialog::registerTravelDialogs();
-        newGameState();
     }
-    void TearDown() override { model::dialog::dialogs = before_; }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
+    void TearDown() override { testing_support::resetGameState(); }
 };
 
 TEST_F(StartOfTheGameDialogs, OlegIntro2EndsOnlyAfterTheWholeWhatNowChain) {
