@@ -282,7 +282,10 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     return cases;
 }
 
-class HostileSaves : public menutest::MenuScenario {
+// The cases run in shards of their own, side by side.
+constexpr int SHARDS = 4;
+
+class HostileSaves : public menutest::MenuScenario, public ::testing::WithParamInterface<int> {
 protected:
     std::string label(int slot) { return slotLabel(slot); }
 
@@ -346,7 +349,7 @@ protected:
     static constexpr int FIGHT_SECONDS = 2;
 };
 
-TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmToTheOthers) {
+TEST_P(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmToTheOthers) {
     // The real saves the game writes: the slot under attack derives from slot 1's.
     gameState.crew.oleg = true;
     ASSERT_TRUE(saveUtil::saveGame(1));
@@ -359,7 +362,8 @@ TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmT
 
     const auto cases = hostileCases(real, ordered_json::parse(real));
     std::map<Status, int> listed;
-    for (const Case& c : cases) {
+    for (std::size_t n = std::size_t(GetParam()); n < cases.size(); n += SHARDS) {
+        const Case& c = cases[n];
         SCOPED_TRACE(c.what);
         gameState = playing;
         const fs::path file = slotFile(HOSTILE);
@@ -402,9 +406,12 @@ TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmT
         if (HasFatalFailure()) return;
     }
     fs::remove_all(slotFile(HOSTILE));
-    // The figures the README quotes.
-    std::cout << cases.size() << " hostile saves: " << listed[Status::saved] << " saved, "
+    // The figures the README quotes, summed over the shards.
+    std::cout << "shard " << GetParam() + 1 << " of " << SHARDS << " (" << cases.size()
+              << " hostile saves in all): " << listed[Status::saved] << " saved, "
               << listed[Status::unusable] << " unusable, " << listed[Status::empty] << " empty\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, HostileSaves, ::testing::Range(0, SHARDS));
 
 }  // namespace
