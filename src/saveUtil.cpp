@@ -316,7 +316,8 @@ std::optional<GameState> parseGameState(std::string_view text, std::string& erro
     if (state.visibleStarMapLocations) {
         const auto& visible = *state.visibleStarMapLocations;
         reader.requireVisible(visible, HOME_COLONY, "the home colony");
-        if (state.currentLocation) reader.requireVisible(visible, *state.currentLocation, "the ship's own system");
+        if (state.currentLocation)
+            reader.requireVisible(visible, *state.currentLocation, "the ship's own system");
     }
     if (state.traveling) {
         reader.requireSet("destination for its trip", state.destination.has_value());

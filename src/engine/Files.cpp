@@ -72,21 +72,25 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
         result.reason = std::move(reason);
         return result;
     };
+    auto unreadable = [&] {
+        return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+    };
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return result;  // nothing there
-        return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+        return unreadable();
     }
     if (S_ISLNK(info.st_mode)) return refuse("a link, which is not followed");
     if (!S_ISREG(info.st_mode)) return refuse("not a file");
-    // Without waiting on a pipe put in its place since; the open file is checked again below.
+    // Opened without waiting, should a pipe have taken the file's place since the look above;
+    // what was opened is looked at again.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+    if (fd < 0) return unreadable();
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (::fstat(fd, &info) != 0) return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+    if (::fstat(fd, &info) != 0) return unreadable();
     if (!S_ISREG(info.st_mode)) return refuse("not a file");
     const std::string tooLarge = "far too large (over " + std::to_string(maxBytes) + " bytes)";
     if (std::uintmax_t(info.st_size) > maxBytes) return refuse(tooLarge);
@@ -96,7 +100,7 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+            return unreadable();
         }
         if (n == 0) break;
         contents.append(buffer, std::size_t(n));
@@ -130,8 +134,9 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
     if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename", true);
     // The rename lasts through a power cut only once the folder is on disk too. The new file is
     // in place by now, so a folder that cannot be flushed fails nothing.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);

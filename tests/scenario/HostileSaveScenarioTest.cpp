@@ -226,8 +226,10 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     cases.push_back(textCase("the record inside a record", "{\"game\": " + text + "}", Status::unusable));
     cases.push_back(textCase("two records", text + text, Status::unusable));
     // The later of two values counts, and is checked like any other.
-    cases.push_back(textCase("a key twice", "{\"shipTotalEnergy\": -5, " + text.substr(1), Status::saved));
-    cases.push_back(textCase("a key twice, the later wrong", text.substr(0, text.rfind('}')) + ", \"shipTotalEnergy\": -5}",
+    cases.push_back(textCase("a key twice", "{\"shipTotalEnergy\": -5, " + text.substr(1),
+                             Status::saved));
+    cases.push_back(textCase("a key twice, the later wrong",
+                             text.substr(0, text.rfind('}')) + ", \"shipTotalEnergy\": -5}",
                              Status::unusable));
 
     // Deep nesting, inside a record and alone.
