@@ -78,15 +78,23 @@ void moonGround(cairo_t* cr, double w, double h, ColonyState state, std::uint64_
     }
 }
 
+// What grows in the fields: full crops, the ashes the hive left, or the first thin rows sown
+// in the ashes since.
+enum class Crops { Grown, Burned, Sown };
+
 // Rows of crops fanning away in perspective between x0 and x1 at the foot of the domes.
-void fields(cairo_t* cr, double x0, double x1, double y0, double y1, bool burned, bool night) {
+void fields(cairo_t* cr, double x0, double x1, double y0, double y1, Crops crops, bool night) {
     polygonPath(cr, {{x0 + 20, y0}, {x1 - 20, y0}, {x1 + 30, y1}, {x0 - 30, y1}});
+    const bool grown = crops == Crops::Grown;
     const Rgba green = night ? hex(0x0e2a14) : hex(0x4a8a3a);
     const Rgba dark = night ? hex(0x06120a) : hex(0x2a5a24);
-    verticalGradient(cr, y0, y1, burned ? hex(0x2a2420) : green, burned ? hex(0x120e0c) : dark);
+    verticalGradient(cr, y0, y1, grown ? green : hex(0x2a2420), grown ? dark : hex(0x120e0c));
     cairo_fill(cr);
-    cairo_set_line_width(cr, 1.2);
-    setColor(cr, withAlpha(burned ? hex(0x5a3a2a) : hex(night ? 0x1a3a1c : 0x8ac06a), 0.5));
+    const Rgba rows = crops == Crops::Burned ? hex(0x5a3a2a)
+                      : crops == Crops::Sown ? hex(0x7a9a4a)
+                                             : hex(night ? 0x1a3a1c : 0x8ac06a);
+    cairo_set_line_width(cr, crops == Crops::Sown ? 0.9 : 1.2);
+    setColor(cr, withAlpha(rows, crops == Crops::Sown ? 0.75 : 0.5));
     for (int i = 0; i <= 10; ++i) {
         const double t = i / 10.0;
         cairo_move_to(cr, x0 + 20 + (x1 - x0 - 40) * t, y0);
@@ -207,7 +215,10 @@ void colony(const FrameCanvas& c, ColonyState state, int cracked = -1) {
         cairo_fill(cr);
     }
     moonGround(cr, w, h, state, 7400 + static_cast<int>(state));
-    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, state == ColonyState::Broken, night);
+    const Crops crops = state == ColonyState::Broken     ? Crops::Burned
+                        : state == ColonyState::Deserted ? Crops::Sown
+                                                         : Crops::Grown;
+    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, crops, night);
     const DomeAt domes[] = {{60, kHorizon + 2, 20}, {140, kHorizon + 4, 26}, {480, kHorizon + 3, 24},
                             {640, kHorizon + 2, 18}, {130, 300, 62}, {330, 292, 48}, {560, 318, 74}};
     // hazy far row, then walkways and the near row
@@ -234,13 +245,13 @@ void hive(cairo_t* cr, double x, double y, double size, double angle, double dri
     shipAt(cr, "antHive", x, y, size, size, angle, 0.3);
 }
 
-// One of the Ants: an upright insect, furless and armoured, six limbs and feelers, in the
-// green light of its hive.
+// One of the Ants, as the portraits draw them: brown chitin, a heart-shaped head with two
+// compound eyes, mandibles and beaded feelers, walking upright on two of its six limbs.
 void ant(cairo_t* cr, double x, double foot, double height, bool facingLeft) {
     cairo_save(cr);
     cairo_translate(cr, x, foot);
     cairo_scale(cr, facingLeft ? -height / 100 : height / 100, height / 100);
-    const Rgba shell = hex(0x1a2a14), sheen = hex(0x6aa04a);
+    const Rgba chitin = hex(0x6a3a1a), shell = scaled(chitin, 0.55), sheen = mix(chitin, hex(0xffffff), 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 5);
     setColor(cr, shell);
@@ -257,18 +268,113 @@ void ant(cairo_t* cr, double x, double foot, double height, bool facingLeft) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, -18, y + 12);
     }
-    cairo_move_to(cr, 6, -90);  // feelers
-    cairo_curve_to(cr, 14, -104, 22, -106, 28, -100);
-    cairo_move_to(cr, 2, -90);
-    cairo_curve_to(cr, 4, -106, 10, -112, 16, -110);
     cairo_stroke(cr);
-    ellipse(cr, -6, -34, 12, 16);  // abdomen, thorax, head
+    cairo_set_line_width(cr, 3);
+    for (const double lean : {0.0, 8.0}) {  // feelers, each ending in a bead
+        cairo_move_to(cr, 2 + lean * 0.5, -94);
+        cairo_curve_to(cr, 4 + lean, -110, 12 + lean, -116, 20 + lean, -114);
+        cairo_stroke(cr);
+        circle(cr, 20 + lean, -114, 2.6);
+        cairo_fill(cr);
+    }
+    ellipse(cr, -6, -34, 12, 16);  // abdomen and thorax
     ellipse(cr, 0, -60, 9, 14);
-    ellipse(cr, 4, -83, 9, 8);
-    verticalGradient(cr, -92, -20, sheen, shell);
+    verticalGradient(cr, -74, -18, sheen, shell);
     cairo_fill(cr);
-    circle(cr, 9, -85, 2.5);  // a glowing eye
-    setColor(cr, hex(0xd8ff8a));
+    // the head: wide at the eyes, narrow at the jaw
+    cairo_move_to(cr, 4, -96);
+    cairo_curve_to(cr, 18, -96, 20, -84, 14, -76);
+    cairo_curve_to(cr, 10, -72, 6, -70, 4, -70);
+    cairo_curve_to(cr, 0, -72, -6, -80, -6, -86);
+    cairo_curve_to(cr, -6, -94, -2, -96, 4, -96);
+    sphereGradient(cr, 6, -86, 14, sheen, scaled(chitin, 0.35));
+    cairo_fill(cr);
+    ellipse(cr, 11, -86, 4.5, 6);  // a compound eye, dark and faceted, with its shine
+    setColor(cr, hex(0x0a0806));
+    cairo_fill(cr);
+    circle(cr, 12.5, -88, 1.4);
+    setColor(cr, withAlpha(hex(0xffffff), 0.5));
+    cairo_fill(cr);
+    polygonPath(cr, {{8, -72}, {16, -70}, {12, -64}});  // mandibles
+    polygonPath(cr, {{3, -71}, {8, -66}, {2, -64}});
+    setColor(cr, shell);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The yacht seen from the side, standing on its landing legs: the steel hull, warm stripe and
+// cyan engine of the ship the battles show from above. Centred on x, standing on `foot`; its
+// nose points right unless facingLeft.
+void yachtSide(cairo_t* cr, double x, double foot, double length, bool facingLeft) {
+    cairo_save(cr);
+    cairo_translate(cr, x, foot);
+    cairo_scale(cr, (facingLeft ? -length : length) / 100, length / 100);
+    const Rgba steel = hex(0x9fb4c8), line = hex(0x1e2c3a), cyan = hex(0x52e5ff);
+    ellipseGlow(cr, 0, 0, 52, 3.5, withAlpha(hex(0x000000), 0.6));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, hex(0x3a4652));  // landing legs and their pads
+    cairo_set_line_width(cr, 2.4);
+    for (const Pt& leg : {Pt{-26, -11}, Pt{24, -10}}) {
+        cairo_move_to(cr, leg.x, leg.y);
+        cairo_line_to(cr, leg.x - 4, -1);
+    }
+    cairo_stroke(cr);
+    for (double px : {-30.0, 20.0}) {
+        roundedRect(cr, px - 3.5, -1.6, 7, 1.8, 0.8);
+        cairo_fill(cr);
+    }
+    polygonPath(cr, {{-30, -18}, {6, -18}, {-8, -25}, {-34, -27}});  // the far wing
+    setColor(cr, scaled(steel, 0.55));
+    cairo_fill(cr);
+    polygonPath(cr, {{-44, -23}, {-34, -23}, {-42, -37}, {-48, -37}});  // the tail fin
+    verticalGradient(cr, -37, -23, mix(steel, hex(0xffffff), 0.2), scaled(steel, 0.7));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    roundedRect(cr, -50, -24, 32, 10, 4);  // the engine nacelle, its nozzle glowing
+    verticalGradient(cr, -24, -14, hex(0x9aaabb), hex(0x4a5868));
+    cairo_fill_preserve(cr);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    ellipseGlow(cr, -51, -19, 4, 4.5, withAlpha(cyan, 0.8));
+    // the hull, a long teardrop drawn to a point at the nose
+    cairo_move_to(cr, -46, -11);
+    cairo_curve_to(cr, -10, -8, 26, -8, 50, -15);
+    cairo_curve_to(cr, 40, -21, 24, -26, 4, -27);
+    cairo_curve_to(cr, -18, -28, -38, -26, -46, -23);
+    cairo_close_path(cr);
+    verticalGradient(cr, -28, -8, mix(steel, hex(0xffffff), 0.3), scaled(steel, 0.55));
+    cairo_fill_preserve(cr);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -44, -19);  // the warm stripe running back from the canopy
+    cairo_curve_to(cr, -10, -19, 14, -19, 30, -17);
+    cairo_set_line_width(cr, 1.6);
+    setColor(cr, art::kAccentWarm);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {  // ports
+        circle(cr, -26 + i * 9, -15, 1.4);
+        setColor(cr, hex(0xffe0a0));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 8, -26);  // the canopy, tinted glass with a shine
+    cairo_curve_to(cr, 14, -33, 28, -31, 38, -20);
+    cairo_curve_to(cr, 28, -23, 18, -24, 8, -26);
+    verticalGradient(cr, -32, -20, hex(0x5a8aa8), hex(0x10202c));
+    cairo_fill(cr);
+    cairo_move_to(cr, 14, -28);
+    cairo_curve_to(cr, 18, -31, 24, -30, 28, -27);
+    cairo_set_line_width(cr, 1);
+    setColor(cr, withAlpha(hex(0xffffff), 0.5));
+    cairo_stroke(cr);
+    polygonPath(cr, {{-32, -13}, {8, -13}, {-12, -4}, {-38, -3}});  // the near wing, its chevron
+    verticalGradient(cr, -13, -3, scaled(steel, 0.95), scaled(steel, 0.6));
+    cairo_fill_preserve(cr);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    polygonPath(cr, {{-30, -6}, {-22, -10}, {-18, -10}, {-26, -6}});
+    setColor(cr, art::kAccentWarm);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -449,8 +555,8 @@ void scene4(const FrameCanvas& c) {  // a broken colony, and the yacht in its bu
         cairo_fill(cr);
         glow(cr, lx, 316, 12, withAlpha(hex(0xfff0c0), 0.9));
     }
-    shipAt(cr, "pcShip", 360, 362, 70, 140, M_PI / 2);
-    for (int i = 0; i < 3; ++i) art::explosion(cr, 330 + i * 26, 352 + (i % 2) * 16, 5, 0.05, 90 + i);  // welding sparks
+    yachtSide(cr, 360, 394, 190, false);
+    for (int i = 0; i < 3; ++i) art::explosion(cr, 318 + i * 30, 372 + (i % 2) * 8, 5, 0.05, 90 + i);  // welding sparks
 }
 
 void scene5(const FrameCanvas& c) {  // the yacht leaves orbit over the colony for the stars
@@ -481,6 +587,7 @@ void deserted(const FrameCanvas& c) {  // the same colony, its people gone, its 
         verticalGradient(cr, y, y + bh, hex(i % 2 ? 0x9a7a5a : 0x7a8a9a), hex(i % 2 ? 0x4a3420 : 0x3a4450));
         cairo_fill(cr);
     }
+    yachtSide(cr, 600, 394, 150, true);  // the ship, landed among the empty domes
     beast(cr, 250, 330, 26, false, hex(0xe8e0d0));
     beast(cr, 292, 322, 20, true, hex(0x8a6a4a));
     beast(cr, 460, 350, 30, true, hex(0xd8d0c0));
@@ -755,7 +862,8 @@ void outroScene(const FrameCanvas& c) {
             cairo_line_to(cr, 510, 60 + i * 25);
         }
         cairo_stroke(cr);
-        draw::text(cr, "LIFE SIGNS: 0", 350, 375, 26, hex(0x5aff8a));
+        draw::text(cr, "HUMAN LIFE SIGNS: 0", 350, 362, 24, hex(0x5aff8a));
+        draw::text(cr, "ANIMAL LIFE SIGNS: 212", 350, 388, 16, withAlpha(hex(0x5aff8a), 0.75));
     } else {
         setColor(cr, hex(0x020a08));
         cairo_paint(cr);
