@@ -1,7 +1,7 @@
 // Head-and-shoulders portraits of the crew and the characters met on the way. Every human is
 // built from a face of their own (head shape, age, eyes, nose, mouth, hair) and an expression
 // that fits how they speak; the other peoples are drawn as the story tells of them: the Llaxon
-// came out of the sea, the Takataka are a furred rodent people, the Ants are insects without a
+// rose from the deep, the Takataka are a furred rodent people, the Ants are insects without a
 // hair on them, Lepus and her daughter are living planets. Each portrait is a card that stops a
 // few pixels short of its frame's edge.
 #include <cmath>
@@ -883,87 +883,120 @@ void rodent(cairo_t* cr, const Rodent& r) {
     }
 }
 
-// The Llaxon crawled out of the sea: a wide fish mouth full of teeth, gill frills and a fin crest.
+// The Llaxon rose from the deep: a fish's head, blue-green above and pale below, round lidless
+// eyes, rayed fins where ears would be, gill slits, barbels at the corners of a wide mouth of
+// small peg teeth, and the glints of the water they still carry with them.
 void llaxon(cairo_t* cr, std::uint32_t skinRgb, bool leader) {
-    const Rgba skin = hex(skinRgb);
-    bust(cr, Person{.skin = skinRgb, .hairColour = 0, .clothes = leader ? 0xc0a030u : 0x3a4a3au,
+    const Rgba skin = hex(skinRgb), belly = mix(skin, hex(0xf0f4e0), 0.6), fin = mix(skin, hex(0x60c0ff), 0.4);
+    for (int i = 0; i < 9; ++i) {  // bubbles rising past them
+        const double x = 30 + (i * 73) % 240, y = 250 - ((i * 97) % 220);
+        circle(cr, x, y, 2.5 + (i % 3) * 1.5);
+        stroke(cr, withAlpha(hex(0xc0f0ff), 0.35), 1.2);
+    }
+    bust(cr, Person{.skin = skinRgb, .hairColour = 0, .clothes = leader ? 0xc0a030u : 0x2a4a5au,
                     .backdrop = 0, .hair = Hair::None, .look = {},
                     .dress = leader ? Clothes::Robe : Clothes::FlightSuit, .build = 1.05});
-    cairo_move_to(cr, kCx, 34);  // the dorsal fin, ribbed
-    cairo_curve_to(cr, kCx + 30, 40, kCx + 34, 70, kCx + 26, 92);
-    cairo_line_to(cr, kCx - 26, 92);
-    cairo_curve_to(cr, kCx - 34, 70, kCx - 30, 40, kCx, 34);
-    verticalGradient(cr, 34, 92, mix(skin, hex(0xff8060), 0.35), scaled(skin, 0.6));
+    cairo_move_to(cr, kCx - 6, 30);  // the dorsal fin, its rays fanning back
+    cairo_curve_to(cr, kCx + 34, 30, kCx + 44, 62, kCx + 30, 92);
+    cairo_line_to(cr, kCx - 22, 92);
+    cairo_curve_to(cr, kCx - 26, 64, kCx - 20, 40, kCx - 6, 30);
+    verticalGradient(cr, 30, 92, withAlpha(fin, 0.85), scaled(skin, 0.6));
     cairo_fill(cr);
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, kCx + i * 10, 90);
-        cairo_line_to(cr, kCx + i * 9, 42 + std::abs(i) * 6);
+    for (int i = -2; i <= 3; ++i) {
+        cairo_move_to(cr, kCx + i * 8, 90);
+        cairo_line_to(cr, kCx + i * 11 + 4, 38 + std::abs(i - 1) * 5);
     }
-    stroke(cr, withAlpha(scaled(skin, 0.45), 0.7), 1.5);
-    for (double s : {-1.0, 1.0}) {  // gill frills fanning out behind the jaw
-        for (int i = 0; i < 4; ++i) {
-            cairo_move_to(cr, kCx + s * 52, 130 + i * 12);
-            cairo_curve_to(cr, kCx + s * 84, 112 + i * 16, kCx + s * 92, 130 + i * 16, kCx + s * 60, 146 + i * 12);
-            cairo_close_path(cr);
-            setColor(cr, mix(skin, hex(0xff8060), 0.2 + i * 0.1));
-            cairo_fill(cr);
+    stroke(cr, withAlpha(scaled(skin, 0.4), 0.7), 1.5);
+    for (double sd : {-1.0, 1.0}) {  // side fins where ears would be, rayed and see-through
+        cairo_move_to(cr, kCx + sd * 60, 104);
+        cairo_curve_to(cr, kCx + sd * 96, 84, kCx + sd * 112, 118, kCx + sd * 104, 150);
+        cairo_curve_to(cr, kCx + sd * 90, 142, kCx + sd * 74, 140, kCx + sd * 62, 146);
+        cairo_close_path(cr);
+        setColor(cr, withAlpha(fin, 0.75));
+        cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            cairo_move_to(cr, kCx + sd * 62, 110 + i * 8);
+            cairo_line_to(cr, kCx + sd * (96 + i * 2), 92 + i * 13);
         }
+        stroke(cr, withAlpha(scaled(skin, 0.45), 0.8), 1.3);
     }
-    cairo_move_to(cr, kCx, 66);  // a broad, flat head
-    cairo_curve_to(cr, kCx + 70, 66, kCx + 76, 150, kCx + 56, 188);
-    cairo_curve_to(cr, kCx + 36, 212, kCx - 36, 212, kCx - 56, 188);
-    cairo_curve_to(cr, kCx - 76, 150, kCx - 70, 66, kCx, 66);
-    sphereGradient(cr, kCx, 120, 86, mix(skin, hex(0xffffff), 0.25), scaled(skin, 0.45));
-    cairo_fill_preserve(cr);
+    cairo_move_to(cr, kCx, 62);  // a broad head running into the body without a neck
+    cairo_curve_to(cr, kCx + 72, 62, kCx + 78, 150, kCx + 62, 196);
+    cairo_curve_to(cr, kCx + 40, 222, kCx - 40, 222, kCx - 62, 196);
+    cairo_curve_to(cr, kCx - 78, 150, kCx - 72, 62, kCx, 62);
+    cairo_path_t* head = cairo_copy_path(cr);
+    verticalGradient(cr, 62, 220, mix(skin, hex(0xffffff), 0.15), scaled(skin, 0.6));
+    cairo_fill(cr);
     cairo_save(cr);
+    cairo_append_path(cr, head);
     cairo_clip(cr);
-    setColor(cr, withAlpha(scaled(skin, 0.55), 0.45));  // scales in overlapping rows
-    cairo_set_line_width(cr, 1.2);
-    for (int row = 0; row < 6; ++row)
+    ellipse(cr, kCx, 200, 58, 46);  // the pale underside of a fish, from the mouth down
+    verticalGradient(cr, 150, 240, withAlpha(belly, 0), belly);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);  // round fish scales over the crown
+    setColor(cr, withAlpha(mix(skin, hex(0xd0f8ff), 0.5), 0.35));
+    for (int row = 0; row < 5; ++row)
         for (int col = -4; col <= 4; ++col) {
-            const double x = kCx + col * 16 + (row % 2) * 8, y = 74 + row * 11;
-            cairo_arc(cr, x, y, 8, 0.1 * M_PI, 0.9 * M_PI);
+            const double x = kCx + col * 14 + (row % 2) * 7, y = 70 + row * 10;
             cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 7, 0.05 * M_PI, 0.95 * M_PI);
         }
     cairo_stroke(cr);
+    ellipseGlow(cr, kCx - 26, 82, 26, 10, withAlpha(hex(0xffffff), 0.25));  // wet shine
     cairo_restore(cr);
-    for (double s : {-1.0, 1.0}) {  // round, lidless fish eyes set wide
-        const double x = kCx + s * 36, y = 118;
-        circle(cr, x, y, 17);
-        sphereGradient(cr, x, y, 17, hex(0xfff0a0), hex(0xa07a10));
+    cairo_path_destroy(head);
+    for (double sd : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {  // gill slits low on the cheeks
+            cairo_move_to(cr, kCx + sd * (52 + i * 5), 150 + i * 4);
+            cairo_curve_to(cr, kCx + sd * (58 + i * 5), 162 + i * 4, kCx + sd * (58 + i * 5), 176 + i * 4,
+                           kCx + sd * (50 + i * 5), 186 + i * 3);
+        }
+        stroke(cr, withAlpha(scaled(skin, 0.35), 0.9), 2);
+        const double x = kCx + sd * 34, y = 116;  // a round, lidless eye with a round black pupil
+        circle(cr, x, y, 19);
+        fill(cr, scaled(skin, 0.4));
+        circle(cr, x, y, 16);
+        sphereGradient(cr, x, y, 16, hex(0xf0f8d0), hex(0x8a9a50));
         cairo_fill(cr);
-        ellipse(cr, x, y, 4, 13);
-        fill(cr, hex(0x080808));
-        circle(cr, x + 5, y - 6, 3);
+        circle(cr, x + sd * 1.5, y + 1, 8.5);
+        fill(cr, hex(0x060808));
+        circle(cr, x + 4, y - 5, 3);
         fill(cr, hex(0xffffff));
-        cairo_move_to(cr, x - s * 18, y - 20 + 8);  // a bony ridge drawn down over each eye
-        cairo_line_to(cr, x + s * 18, y - 24);
-        stroke(cr, scaled(skin, 0.4), 5);
     }
-    for (double s : {-1.0, 1.0}) {  // nostril slits
-        ellipse(cr, kCx + s * 8, 146, 2, 4);
+    for (double sd : {-1.0, 1.0}) {  // nostrils
+        circle(cr, kCx + sd * 9, 146, 2.5);
         fill(cr, scaled(skin, 0.3));
     }
-    // the wide mouth: a host's grin for the leader, a hiss for the pilot
-    const double corner = leader ? 162 : 176, middle = leader ? 184 : 180;
-    cairo_move_to(cr, kCx - 52, corner);
-    cairo_curve_to(cr, kCx - 30, middle + 6, kCx + 30, middle + 6, kCx + 52, corner);
-    cairo_curve_to(cr, kCx + 30, middle + 16, kCx - 30, middle + 16, kCx - 52, corner);
-    fill(cr, hex(0x3a0a10));
-    for (int i = -5; i <= 5; ++i) {  // needle teeth
-        const double x = kCx + i * 8.5, top = middle + 3 - std::abs(i) * 1.2 * (leader ? 1.6 : 0.4);
-        polygonPath(cr, {{x - 3, top}, {x + 3, top}, {x, top + 8}});
-        fill(cr, hex(0xf8f4e0));
+    // the wide mouth, thick-lipped: a host's smile for the leader, a gape for the pilot
+    const double corner = leader ? 168 : 176, middle = leader ? 186 : 184, open = leader ? 10 : 18;
+    cairo_move_to(cr, kCx - 46, corner);
+    cairo_curve_to(cr, kCx - 26, middle, kCx + 26, middle, kCx + 46, corner);
+    cairo_curve_to(cr, kCx + 26, middle + open, kCx - 26, middle + open, kCx - 46, corner);
+    cairo_close_path(cr);
+    fill(cr, hex(0x2a0a14));
+    for (int i = -4; i <= 4; ++i) {  // small peg teeth along the upper lip
+        const double x = kCx + i * 9;
+        roundedRect(cr, x - 2.2, middle - 2 - std::abs(i) * 1.1, 4.4, 5, 1.5);
+        fill(cr, hex(0xe8ecd8));
+    }
+    cairo_move_to(cr, kCx - 48, corner);  // the lips
+    cairo_curve_to(cr, kCx - 26, middle - 3, kCx + 26, middle - 3, kCx + 48, corner);
+    cairo_curve_to(cr, kCx + 26, middle + open + 3, kCx - 26, middle + open + 3, kCx - 48, corner);
+    stroke(cr, mix(skin, hex(0xff9080), 0.35), 3);
+    for (double sd : {-1.0, 1.0}) {  // barbels hanging from the corners of the mouth
+        cairo_move_to(cr, kCx + sd * 46, corner + 2);
+        cairo_curve_to(cr, kCx + sd * 58, corner + 20, kCx + sd * 50, corner + 34, kCx + sd * 60, corner + 48);
+        stroke(cr, scaled(skin, 0.55), 3);
     }
     if (leader) {
-        crown(cr, 70, hex(0x2080d0));
-    } else {
-        cairo_move_to(cr, kCx - 74, 120);
-        cairo_curve_to(cr, kCx - 76, 40, kCx + 76, 40, kCx + 74, 120);
-        cairo_line_to(cr, kCx + 62, 118);
-        cairo_curve_to(cr, kCx + 60, 62, kCx - 60, 62, kCx - 62, 118);
+        crown(cr, 66, hex(0x2080d0));
+    } else {  // the pilot's helmet, open over the crown
+        cairo_move_to(cr, kCx - 74, 118);
+        cairo_curve_to(cr, kCx - 76, 38, kCx + 76, 38, kCx + 74, 118);
+        cairo_line_to(cr, kCx + 64, 116);
+        cairo_curve_to(cr, kCx + 62, 60, kCx - 62, 60, kCx - 64, 116);
         cairo_close_path(cr);
-        verticalGradient(cr, 50, 120, hex(0x9aa89a), hex(0x3a4a3a));
+        verticalGradient(cr, 48, 118, hex(0x9aaab8), hex(0x3a4a5a));
         cairo_fill(cr);
     }
 }
@@ -1145,7 +1178,7 @@ void livingPlanet(cairo_t* cr, bool daughter) {
 void goat(cairo_t* cr) {
     const Rgba coat = hex(0xf0ece0), dark = hex(0xa09a8a);
     cairo_save(cr);
-    cairo_translate(cr, 62, 228);
+    cairo_translate(cr, 64, 190);  // high enough that the beard ends on the card
     cairo_rotate(cr, -0.18);
     for (double s : {-1.0, 1.0}) {
         cairo_move_to(cr, s * 12, -26);  // horns
@@ -1174,7 +1207,7 @@ void goat(cairo_t* cr) {
     cairo_move_to(cr, -5, 47);
     cairo_curve_to(cr, -1, 50, 1, 50, 5, 47);
     stroke(cr, hex(0x5a4a3a), 1.5);
-    polygonPath(cr, {{-8, 48}, {8, 48}, {2, 74}, {-1, 76}});  // beard
+    polygonPath(cr, {{-8, 48}, {8, 48}, {3, 70}, {0, 80}, {-3, 70}});  // beard
     fill(cr, scaled(coat, 0.85));
     cairo_restore(cr);
 }
@@ -1298,8 +1331,8 @@ void paintPortraits(const FrameCanvas& c) {
         }
         else if (n == "jarvis") rodent(cr, {0xc89058, 0xf0d8b0, 0x7a2a5a, false});
         else if (n == "takatakaPilot") rodent(cr, {0x7a5a40, 0xc0a080, 0x5a6040, true});
-        else if (n == "llaxonLeader") llaxon(cr, 0x3a8a7a, true);
-        else if (n == "llaxonPilot") llaxon(cr, 0x4a9a6a, false);
+        else if (n == "llaxonLeader") llaxon(cr, 0x2a7a8a, true);
+        else if (n == "llaxonPilot") llaxon(cr, 0x3a8a9a, false);
         else if (n == "antTelepathy") ant(cr);
         else if (n == "yepp") yepp(cr);
         else if (n == "ungiri") ungiri(cr);
