@@ -699,13 +699,80 @@ struct ScreenScale {
     ~ScreenScale() { cairo_restore(c.cr); }
 };
 
+// A star that has just come onto the map: a dashed ring with short rays around it.
+void newlyShown(cairo_t* cr, double x, double y, double r) {
+    const double dash[] = {10, 7};
+    cairo_set_dash(cr, dash, 2, 0);
+    circle(cr, x, y, r);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, art::kAccentWarm);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + 0.3;
+        cairo_move_to(cr, x + std::cos(a) * (r + 8), y + std::sin(a) * (r + 8));
+        cairo_line_to(cr, x + std::cos(a) * (r + 20), y + std::sin(a) * (r + 20));
+    }
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// The menu screen in small, top left at (x, y), `scale` of its full size: its four offers, each
+// with what it leads to beside it: the ship's loadout, the crew's portraits, the save slots.
+void menuInset(cairo_t* cr, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    roundedRect(cr, -8, -8, 1040, 616, 12);
+    setColor(cr, art::kAccent);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, 1024, 600);
+    cairo_clip(cr);
+    frameInto(cr, paintInterface, "starBackground", 0, 0, 1024, 600);
+    banner(cr, "Back", "Menu", "");
+    const struct {
+        double x, y;
+        const char* label;
+    } buttons[] = {{60, 140, "Loadout"}, {560, 140, "Save"}, {60, 380, "Crew"}, {560, 380, "Load"}};
+    for (const auto& b : buttons) {
+        art::circuitPanel(cr, b.x, b.y, 192, 64, false, 5);
+        screenText(cr, b.label, b.x + 96, b.y + 31, 34, kWhite);
+    }
+    shipAt(cr, "pcShip", 330, 172, 60, 120);  // the loadout: the ship and its systems
+    for (int i = 0; i < 3; ++i) {
+        roundedRect(cr, 380, 132 + i * 24, 90, 12, 4);
+        setColor(cr, withAlpha(kWhite, 0.6));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; ++i) {  // the crew: their portraits
+        roundedRect(cr, 280 + i * 70, 372, 60, 60, 8);
+        setColor(cr, withAlpha(art::kAccent, 0.35));
+        cairo_fill(cr);
+        circle(cr, 310 + i * 70, 394, 12);
+        roundedRect(cr, 292 + i * 70, 410, 36, 20, 10);
+        setColor(cr, hex(0xe8c0a0));
+        cairo_fill(cr);
+    }
+    for (double bx : {770.0}) {  // the four slots that saving and loading list
+        for (int i = 0; i < 4; ++i) {
+            roundedRect(cr, bx, 130 + i * 26, 200, 18, 5);
+            setColor(cr, withAlpha(art::kAccent, 0.45));
+            cairo_fill(cr);
+            roundedRect(cr, bx, 370 + i * 26, 200, 18, 5);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
 void navigation(const FrameCanvas& c) {
     starMap(c);
     ScreenScale screen(c);
     cairo_t* cr = c.cr;
     banner(cr, "", "Star Map", "Menu");
     const std::string& n = c.name;
-    if (n == "navigation") {
+    if (n == "navigation") {  // the map, a star that has just appeared on it, and the ship
+        newlyShown(cr, 190, 306, 46);
         ring(cr, 526, 385, 70, 56);
     } else if (n == "pinchTutorial") {
         finger(cr, 440, 440, -0.7);
@@ -714,48 +781,42 @@ void navigation(const FrameCanvas& c) {
         arrow(cr, 610, 390, 690, 320);
     } else if (n == "goToStar") {
         finger(cr, 192, 304, -0.4);
-    } else {  // goToMenu: Menu, and the menu it opens
-        finger(cr, 954, 44, -0.3);
-        cairo_save(cr);
-        cairo_translate(cr, 150, 150);
-        cairo_scale(cr, 0.55, 0.55);
-        roundedRect(cr, -8, -8, 1040, 600, 12);
-        setColor(cr, art::kAccent);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0, 0, 1024, 584);
-        cairo_clip(cr);
-        frameInto(cr, paintInterface, "starBackground", 0, 0, 1024, 600);
-        banner(cr, "Back", "Menu", "");
-        const struct {
-            double x, y;
-            const char* label;
-        } buttons[] = {{110, 160, "Loadout"}, {722, 160, "Save"}, {110, 352, "Crew"}, {722, 352, "Load"}};
-        for (const auto& b : buttons) {
-            art::circuitPanel(cr, b.x, b.y, 192, 64, false, 5);
-            screenText(cr, b.label, b.x + 96, b.y + 31, 34, kWhite);
-        }
-        cairo_restore(cr);
-        arrow(cr, 930, 120, 860, 160);
+    } else {  // goToMenu: Menu, and the menu it opens with what each of its offers leads to
+        ring(cr, 954, 38, 62, 28);
+        menuInset(cr, 60, 100, 0.74);
+        arrow(cr, 940, 80, 880, 130);
     }
 }
 
-// The ship's loadout as the screen lists it for a new game.
+// The ship's loadout screen, all of it letterboxed into the picture as a new game shows it with
+// the weapons opened: the side texts, the four rows (the others dimmed) and the weapons with
+// their energies, those over the budget greyed. The energy text is ringed.
 void loadout(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
     setColor(cr, hex(0x000000));
     cairo_paint(cr);
-    ScreenScale screen(c);
+    const double s = c.height / 768.0, ox = (c.width - 1024 * s) / 2;
+    cairo_save(cr);
+    cairo_translate(cr, ox, 0);
+    cairo_scale(cr, s, s);
+    cairo_rectangle(cr, 0, 0, 1024, 768);
+    cairo_clip(cr);
     banner(cr, "Back", "Ship Loadout", "");
-    shipAt(cr, "pcShip", 87, 315, 120, 240);
-    screenText(cr, "Armor Plating", 87, 453, 20, kWhite);
-    screenText(cr, "1000", 87, 473, 20, kWhite);
-    screenText(cr, "Available", 87, 518, 20, kWhite);
-    screenText(cr, "Energy", 87, 538, 20, kWhite);
-    screenText(cr, "0/4", 87, 558, 20, kWhite);
+    shipAt(cr, "pcShip", 87, 344, 125, 250);
+    const Rgba grey = hex(0x666666);
+    screenText(cr, "Armor Plating", 87, 483, 18, kWhite);
+    screenText(cr, "1000", 87, 501, 18, kWhite);
+    screenText(cr, "Available Energy", 87, 548, 18, kWhite);
+    screenText(cr, "0/4", 87, 566, 18, kWhite);
     const char* rows[] = {"Weapon: Nuclear Torpedoes", "Engines: Engines Level 1",
                           "Computer: Computer Level 1", "Shields: Shields Level 1"};
-    for (int i = 0; i < 4; ++i) screenText(cr, rows[i], 213, 203 + i * 70, 34, kWhite, false);
-    ring(cr, 87, 505, 80, 72);
+    for (int i = 0; i < 4; ++i) screenText(cr, rows[i], 212, 224 + i * 70, 25, i == 0 ? kWhite : grey, false);
+    const char* weapons[] = {"Nuclear Torpedoes (1)", "Laser Beam (1)", "Mini Gun (1)",
+                             "Fission Torpedoes (2)", "Ion Beam (2)", "Mass Driver (2)",
+                             "Anti-Matter Torpedoes (3)", "Plasma Cannon (3)", "Coil Gun (3)"};
+    for (int i = 0; i < 9; ++i) screenText(cr, weapons[i], 662, 224 + i * 50, 25, i < 3 ? kWhite : grey, false);
+    ring(cr, 87, 557, 96, 44);
+    cairo_restore(cr);
 }
 
 // The battle screen, a whole 1024 x 768 screen letterboxed into the picture: the ship in the
@@ -811,7 +872,7 @@ void battle(const FrameCanvas& c) {
     const std::string& n = c.name;
     if (n == "battle") {
         ring(cr, 512, 384, 48, 70);
-        ring(cr, 512, 20, 215, 30);
+        ring(cr, 512, 22, 215, 19);
         ring(cr, 540, 190, 62, 62);
     } else if (n == "move") {
         finger(cr, 70, 470, -0.6);
