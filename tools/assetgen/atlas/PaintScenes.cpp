@@ -699,6 +699,22 @@ struct ScreenScale {
     ~ScreenScale() { cairo_restore(c.cr); }
 };
 
+// Draws a whole 1024 x 768 screen into the picture, letterboxed on black.
+struct Letterbox {
+    const FrameCanvas& c;
+    explicit Letterbox(const FrameCanvas& canvas) : c(canvas) {
+        setColor(c.cr, hex(0x000000));
+        cairo_paint(c.cr);
+        const double s = c.height / 768.0;
+        cairo_save(c.cr);
+        cairo_translate(c.cr, (c.width - 1024 * s) / 2, 0);
+        cairo_scale(c.cr, s, s);
+        cairo_rectangle(c.cr, 0, 0, 1024, 768);
+        cairo_clip(c.cr);
+    }
+    ~Letterbox() { cairo_restore(c.cr); }
+};
+
 // A star that has just come onto the map: a dashed ring with short rays around it.
 void newlyShown(cairo_t* cr, double x, double y, double r) {
     const double dash[] = {10, 7};
@@ -792,15 +808,8 @@ void navigation(const FrameCanvas& c) {
 // the weapons opened: the side texts, the four rows (the others dimmed) and the weapons with
 // their energies, those over the budget greyed. The energy text is ringed.
 void loadout(const FrameCanvas& c) {
+    const Letterbox screen(c);
     cairo_t* cr = c.cr;
-    setColor(cr, hex(0x000000));
-    cairo_paint(cr);
-    const double s = c.height / 768.0, ox = (c.width - 1024 * s) / 2;
-    cairo_save(cr);
-    cairo_translate(cr, ox, 0);
-    cairo_scale(cr, s, s);
-    cairo_rectangle(cr, 0, 0, 1024, 768);
-    cairo_clip(cr);
     banner(cr, "Back", "Ship Loadout", "");
     shipAt(cr, "pcShip", 87, 344, 125, 250);
     const Rgba grey = hex(0x666666);
@@ -816,21 +825,13 @@ void loadout(const FrameCanvas& c) {
                              "Anti-Matter Torpedoes (3)", "Plasma Cannon (3)", "Coil Gun (3)"};
     for (int i = 0; i < 9; ++i) screenText(cr, weapons[i], 662, 224 + i * 50, 25, i < 3 ? kWhite : grey, false);
     ring(cr, 87, 557, 96, 44);
-    cairo_restore(cr);
 }
 
 // The battle screen, a whole 1024 x 768 screen letterboxed into the picture: the ship in the
 // middle, an enemy under the reticle, the hull-and-shield bar and the controls at the edges.
 void battle(const FrameCanvas& c) {
+    const Letterbox screen(c);
     cairo_t* cr = c.cr;
-    setColor(cr, hex(0x000000));
-    cairo_paint(cr);
-    const double s = c.height / 768.0, ox = (c.width - 1024 * s) / 2;
-    cairo_save(cr);
-    cairo_translate(cr, ox, 0);
-    cairo_scale(cr, s, s);
-    cairo_rectangle(cr, 0, 0, 1024, 768);
-    cairo_clip(cr);
     frameInto(cr, paintSpace, "generic3", 0, 0, 1024, 768);
     shipAt(cr, "pcShip", 512, 384, 41, 100);
     shipAt(cr, "pirateFighter", 540, 190, 32, 68, M_PI + 0.15);
@@ -884,7 +885,6 @@ void battle(const FrameCanvas& c) {
     } else {
         finger(cr, 52, 178, -0.4);
     }
-    cairo_restore(cr);
 }
 
 void introScene(const FrameCanvas& c, int scene) {
