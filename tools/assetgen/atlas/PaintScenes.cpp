@@ -1,6 +1,7 @@
 // The pictures of the intro, tutorial and ending cut scenes, composed from the
 // same ships, planets and controls that the game screens show.
 #include <cmath>
+#include <tuple>
 
 #include "atlas/Art.h"
 #include "atlas/Painters.h"
@@ -587,6 +588,17 @@ void deserted(const FrameCanvas& c) {  // the same colony, its people gone, its 
         verticalGradient(cr, y, y + bh, hex(i % 2 ? 0x9a7a5a : 0x7a8a9a), hex(i % 2 ? 0x4a3420 : 0x3a4450));
         cairo_fill(cr);
     }
+    // a child's bear sitting in the dust, and a coat dropped on the way out
+    ellipseGlow(cr, 392, 372, 14, 3, withAlpha(hex(0x000000), 0.5));
+    for (const auto& [x, y, r] : {std::tuple{392.0, 362.0, 9.0}, std::tuple{392.0, 348.0, 6.5},
+                                  std::tuple{386.0, 343.0, 2.6}, std::tuple{398.0, 343.0, 2.6}}) {
+        circle(cr, x, y, r);
+        setColor(cr, hex(0x8a5a2a));
+        cairo_fill(cr);
+    }
+    polygonPath(cr, {{150, 382}, {196, 376}, {204, 388}, {176, 396}, {146, 392}});
+    setColor(cr, hex(0x7a2a3a));
+    cairo_fill(cr);
     yachtSide(cr, 600, 394, 150, true);  // the ship, landed among the empty domes
     beast(cr, 250, 330, 26, false, hex(0xe8e0d0));
     beast(cr, 292, 322, 20, true, hex(0x8a6a4a));
