@@ -17,8 +17,8 @@ void registerSpeakWithHumanDestroyer() {
         .terminalOptions = {"die"},
         .options = {
             {.name = "what", .question = CONTINUE,
-             .response = "No markings, no colours, and guns run out before a word was said. "
-                         "Pirates, Captain, hiding behind the One World's name!"},
+             .response = "No markings, no colours, and every gun run out at us. That's how "
+                         "pirates fly, Captain, whatever name they hide behind!"},
             {.name = "what2", .parent = "what", .question = CONTINUE,
              .response = "Those aren't pirates, Charlie. I know that hull: that is a One World "
                          "destroyer!\n\n"
