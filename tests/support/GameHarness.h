@@ -35,6 +35,7 @@
 #include "engine/RenderList.h"
 #include "engine/Tasks.h"
 #include "engine/TextBox.h"
+#include "doubleClick.h"
 #include "frontController.h"
 #include "screens.h"
 #include "varnholt.h"
@@ -213,16 +214,28 @@ public:
     }
 
     // Moves onto, presses, releases or taps the named button's centre; false when the current
-    // screen has no such button.
+    // screen has no such button. A named press is meant: where it would be the unseen second
+    // press of a double-click, it first waits out the double-click interval, as a player does.
     bool moveOnto(std::string_view name) { return at(name, [this](double x, double y) { moveTo(x, y); }); }
-    bool press(std::string_view name) { return at(name, [this](double x, double y) { pressAt(x, y); }); }
+    bool press(std::string_view name) {
+        return at(name, [this](double x, double y) {
+            waitOutDoubleClick(x, y);
+            pressAt(x, y);
+        });
+    }
     bool release(std::string_view name) { return at(name, [this](double x, double y) { releaseAt(x, y); }); }
     bool tap(std::string_view name) {
         const auto target = findButton(name);
         if (!target) return false;
+        waitOutDoubleClick(target->window.x, target->window.y);
         pressAt(target->window.x, target->window.y);
         releaseAt(target->window.x, target->window.y);
         return true;
+    }
+
+    // Steps until a press at window pixel (x, y) would act.
+    void waitOutDoubleClick(double x, double y) {
+        while (doubleClick::wouldHoldBack(x, y)) step();
     }
 
     // The layers on the render list, in drawing order.
