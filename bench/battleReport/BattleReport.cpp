@@ -64,11 +64,6 @@ int main(int argc, char** argv) {
     // The game's own log goes to /dev/null, the table to the real stdout.
     FILE* table = fdopen(dup(fileno(stdout)), "w");
     if (!table || !std::freopen("/dev/null", "w", stdout)) return 1;
-    std::unique_ptr<harness::Game> game = storyBattles::boot();
-    if (!game) {
-        std::fprintf(stderr, "the start screen never showed\n");
-        return 1;
-    }
     std::fprintf(table, "| battle | energy | loadout | wins | losses | stalemates | win share | "
                         "95 %% interval | median s | median hull left |\n");
     std::fprintf(table, "|---|---|---|---|---|---|---|---|---|---|\n");
@@ -78,15 +73,18 @@ int main(int argc, char** argv) {
         for (const pilot::Loadout& loadout : storyBattles::loadouts(battle)) {
             Result result;
             for (int seed = 1; seed <= seeds; ++seed) {
+                // Each attempt in a game of its own, as the battle tests fight it, so that a
+                // seed's outcome does not hang on the attempts before it.
+                const std::unique_ptr<harness::Game> game = storyBattles::boot();
+                if (!game) {
+                    std::fprintf(stderr, "the start screen never showed\n");
+                    return 1;
+                }
                 storyBattles::prepare(std::uint64_t(seed));
                 const pilot::Outcome outcome =
                     storyBattles::fightOnce(*game, battle, loadout, kLongestFight);
                 if (!outcome.ended) {
-                    // Only a new game ends a battle nobody can win.
                     ++result.stalemates;
-                    game.reset();
-                    game = storyBattles::boot();
-                    if (!game) return 1;
                     continue;
                 }
                 (outcome.won ? result.wins : result.losses)++;

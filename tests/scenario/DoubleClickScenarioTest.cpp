@@ -8,16 +8,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "battle/ships.h"
 #include "combatScreens.h"
+#include "cutSceneScreen/cutSceneScreen.h"
 #include "doubleClick.h"
 #include "engine/FrameClock.h"
-#include "engine/Prop.h"
-#include "engine/TextBox.h"
 #include "gameState.h"
 #include "saveUtil.h"
 #include "textureUtil.h"
@@ -201,6 +201,10 @@ struct Param {
     std::size_t index;
 };
 
+void PrintTo(const Param& param, std::ostream* out) {
+    *out << cases()[param.index].name << (param.mode == InputMode::Pointer ? ", mouse" : ", touch");
+}
+
 std::string paramName(const ::testing::TestParamInfo<Param>& info) {
     const char* second = info.param.second == Second::InPlace            ? "ActsOnce"
                          : info.param.second == Second::AfterTheInterval ? "AfterTheIntervalActsTwice"
@@ -234,7 +238,7 @@ TEST_P(DoubleClick, OnAButtonThatChangesWhatLiesUnderThePointer) {
 
     const engine::Vec2 at = target->window;
     ASSERT_TRUE(game().tap(c.button));
-    game().step();
+    game().step(5);  // the second press comes 0.12 s after the first
     if (c.twice)
         ASSERT_FALSE(namesAt(game(), at).empty())
             << "nothing lies under the second press on " << game().currentScreenName();
@@ -259,5 +263,38 @@ TEST_P(DoubleClick, OnAButtonThatChangesWhatLiesUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, DoubleClick, ::testing::ValuesIn(allParams()), paramName);
+
+class CaptionDoubleClick : public combat::CombatScreenTest,
+                           public ::testing::WithParamInterface<InputMode> {};
+
+// Each press on a caption shows the next one, however quick: a double-click on a scene's last
+// caption ends that scene and the next one, which has one caption (the navigation briefing's
+// "navigation.png" with three captions, then "pinchTutorial.png" with one, then "goToStar.png").
+TEST_P(CaptionDoubleClick, EveryPressOnACaptionCounts) {
+    game_ = std::make_unique<harness::Game>(harness::Options{.inputMode = GetParam()});
+    ASSERT_TRUE(testing_support::startNewGame(*game_));
+    showDialog(game(), "olegIntro");
+    ASSERT_TRUE(game().tap("helpWithInterface"));
+    ASSERT_TRUE(game().tap("helpWithInterfaceYes"));
+    const CutSceneScreen* screen = cutSceneScreen::entry();
+    const auto showing = [&](const char* frame) {
+        return game().currentScreenName() == "cutSceneScreen" && !screen->sceneComplete &&
+               screen->sceneIndex == frame;
+    };
+    ASSERT_TRUE(game().stepUntil([&] { return showing("navigation.png"); }, 300));
+    const double x = game().app().width() / 2.0, y = game().app().height() / 2.0;
+    while (screen->captionIndex < screen->captions.length()) {
+        game().pressAt(x, y);
+        game().releaseAt(x, y);
+    }
+    game().tapHere();
+    game().tapHere();
+    game().step(3);
+    EXPECT_TRUE(showing("goToStar.png")) << screen->sceneIndex.value_or("no image");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInputModes, CaptionDoubleClick,
+                         ::testing::Values(InputMode::Pointer, InputMode::Touch),
+                         [](const auto& info) { return info.param == InputMode::Pointer ? "Mouse" : "Touch"; });
 
 }  // namespace

@@ -35,9 +35,9 @@
 #include "engine/RenderList.h"
 #include "engine/Tasks.h"
 #include "engine/TextBox.h"
-#include "doubleClick.h"
 #include "frontController.h"
 #include "screens.h"
+#include "support/screenReads.h"
 #include "varnholt.h"
 
 #ifndef VARNHOLT_ASSET_DIR
@@ -170,7 +170,9 @@ public:
     }
 
     // Pointer (or finger) events at window pixels, each delivered in the next frame. A finger
-    // that is up only notes the spot, where the next press in place lands.
+    // that is up only notes the spot, where the next press in place lands. A press at a point is
+    // meant: where it would be the unseen second press of a double-click, it first waits out the
+    // double-click interval, as a player does (pressHere and tapHere do not).
     void moveTo(double x, double y) {
         putAt(x, y);
         if (pointerMode()) {
@@ -181,6 +183,10 @@ public:
         step();
     }
     void pressAt(double x, double y) {
+        waitOutDoubleClick(x, y);
+        pressAtOnce(x, y);
+    }
+    void pressAtOnce(double x, double y) {
         putAt(x, y);
         if (pointerMode()) {
             engine::input().injectPointerMove(x, y);
@@ -214,20 +220,13 @@ public:
     }
 
     // Moves onto, presses, releases or taps the named button's centre; false when the current
-    // screen has no such button. A named press is meant: where it would be the unseen second
-    // press of a double-click, it first waits out the double-click interval, as a player does.
+    // screen has no such button.
     bool moveOnto(std::string_view name) { return at(name, [this](double x, double y) { moveTo(x, y); }); }
-    bool press(std::string_view name) {
-        return at(name, [this](double x, double y) {
-            waitOutDoubleClick(x, y);
-            pressAt(x, y);
-        });
-    }
+    bool press(std::string_view name) { return at(name, [this](double x, double y) { pressAt(x, y); }); }
     bool release(std::string_view name) { return at(name, [this](double x, double y) { releaseAt(x, y); }); }
     bool tap(std::string_view name) {
         const auto target = findButton(name);
         if (!target) return false;
-        waitOutDoubleClick(target->window.x, target->window.y);
         pressAt(target->window.x, target->window.y);
         releaseAt(target->window.x, target->window.y);
         return true;
@@ -235,7 +234,7 @@ public:
 
     // Steps until a press at window pixel (x, y) would act.
     void waitOutDoubleClick(double x, double y) {
-        while (doubleClick::wouldHoldBack(x, y)) step();
+        while (doubleClickHoldsBack(x, y)) step();
     }
 
     // The layers on the render list, in drawing order.
@@ -248,7 +247,7 @@ private:
     bool pointerMode() const { return options_.inputMode == engine::InputMode::Pointer; }
     void buttonHere(bool down) {
         if (!pointerMode()) {
-            down ? pressAt(lastX_, lastY_) : releaseAt(lastX_, lastY_);
+            down ? pressAtOnce(lastX_, lastY_) : releaseAt(lastX_, lastY_);
             return;
         }
         engine::input().injectButton(down);
