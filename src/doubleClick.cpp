@@ -14,8 +14,6 @@ struct State {
     double pressX = 0, pressY = 0;
     bool changedSince = false;  // the screen or its lists changed since that press
     bool movedAway = false;     // the pointer or finger went farther than the radius since
-    bool holdingRelease = false;  // the press held back waits for its release
-    double x = 0, y = 0;        // the last position told
 };
 
 State& state() {
@@ -38,24 +36,13 @@ void changed() { state().changedSince = true; }
 
 void pointerAt(double x, double y) {
     State& s = state();
-    s.x = x;
-    s.y = y;
     if (s.pressed && !near(s, x, y)) s.movedAway = true;
 }
 
-bool passes(bool down, bool everyPressCounts) {
+bool passesPress(double x, double y, bool everyPressCounts) {
     State& s = state();
-    if (!down) {
-        const bool held = s.holdingRelease;
-        s.holdingRelease = false;
-        return !held;
-    }
-    if (!everyPressCounts && holdsBack(s, s.x, s.y)) {
-        s.holdingRelease = true;
-        return false;
-    }
-    s = State{.pressed = true, .pressTime = engine::frameClock().now(), .pressX = s.x,
-              .pressY = s.y, .x = s.x, .y = s.y};
+    if (!everyPressCounts && holdsBack(s, x, y)) return false;
+    s = State{.pressed = true, .pressTime = engine::frameClock().now(), .pressX = x, .pressY = y};
     return true;
 }
 

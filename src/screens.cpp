@@ -101,9 +101,9 @@ void Screen::installInput() {
         doubleClick::pointerAt(x, y);
         pointerCallback(x, y);
     });
-    input.setButtonCallback([this](bool down) {
-        if (doubleClick::passes(down, everyPressCounts())) clickCallback(down);
-    });
+    input.setButtonCallback([this](bool down) { clickCallback(down); });
+    input.setPressFilter(
+        [this](double x, double y) { return doubleClick::passesPress(x, y, everyPressCounts()); });
 }
 
 screenUtil::HitList* Screen::list(std::string_view name) const {

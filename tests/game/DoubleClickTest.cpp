@@ -1,7 +1,6 @@
 // The double-click rule on its own, against the frame clock: which second press does nothing.
 #include <gtest/gtest.h>
 
-#include <utility>
 
 #include "doubleClick.h"
 #include "engine/FrameClock.h"
@@ -25,12 +24,10 @@ protected:
     static void after(double seconds) {
         for (int i = 0; i < int(seconds / 0.01 + 0.5); ++i) engine::frameClock().advance();
     }
-    // A press and its release at (x, y); whether each reached the screen.
-    static std::pair<bool, bool> click(double x, double y) {
+    // A press at (x, y): whether it reaches the screen.
+    static bool click(double x, double y) {
         pointerAt(x, y);
-        const bool press = passes(true, false);
-        pointerAt(x, y);
-        return {press, passes(false, false)};
+        return passesPress(x, y, false);
     }
 };
 
@@ -52,12 +49,12 @@ TEST_F(DoubleClickRule, OnlyASecondPressSoonInPlaceAfterAChangeIsHeldBack) {
     };
     for (const auto& c : cases) {
         reset();
-        EXPECT_EQ(click(100, 100), std::make_pair(true, true)) << c.what;
+        EXPECT_TRUE(click(100, 100)) << c.what;
         if (c.change) changed();
         after(c.wait);
         if (c.strayBetween) pointerAt(100 + 4 * DOUBLE_CLICK_RADIUS, 100);
         const bool held = wouldHoldBack(100 + c.dx, 100);
-        EXPECT_EQ(click(100 + c.dx, 100), std::make_pair(c.acts, c.acts)) << c.what;
+        EXPECT_EQ(click(100 + c.dx, 100), c.acts) << c.what;
         EXPECT_EQ(held, !c.acts) << c.what;
     }
 }
@@ -66,20 +63,18 @@ TEST_F(DoubleClickRule, AScreenThatTakesEveryPressHearsTheSecondOne) {
     click(100, 100);
     changed();
     after(0.1);
-    pointerAt(100, 100);
-    EXPECT_TRUE(passes(true, true));
-    EXPECT_TRUE(passes(false, true));
+    EXPECT_TRUE(passesPress(100, 100, true));
 }
 
 TEST_F(DoubleClickRule, ThePressThatChangedTheScreenTimesTheRunNotTheHeldOne) {
     click(100, 100);
     changed();
     after(0.2);
-    EXPECT_FALSE(click(100, 100).first);  // held back; the first press still times the run
+    EXPECT_FALSE(click(100, 100));  // held back; the first press still times the run
     after(0.2);
-    EXPECT_FALSE(click(100, 100).first) << "0.4 s after the press that changed the screen";
+    EXPECT_FALSE(click(100, 100)) << "0.4 s after the press that changed the screen";
     after(0.1);
-    EXPECT_TRUE(click(100, 100).first);
+    EXPECT_TRUE(click(100, 100));
 }
 
 }  // namespace

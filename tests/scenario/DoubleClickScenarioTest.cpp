@@ -50,8 +50,8 @@ std::vector<std::string> namesAt(const Game& game, engine::Vec2 at) {
 
 bool slotSaved(int slot) { return std::filesystem::exists(saveUtil::slotPath(slot)); }
 
-// One double-click a player makes: the screen it starts on, the button, what the first click
-// alone leaves, and what shows when the second
+// One double-click a player makes: the screen it starts on, the button and where on it, what
+// the first click alone leaves, and what shows when the second
 // press acts too. Where no control of the next screen lies under the button, there is no
 // second action to show (`twice` is empty): the double-click must still leave the first
 // click's outcome, and only the press in place is tried.
@@ -59,6 +59,7 @@ struct Case {
     const char* name;
     std::function<void(Game&)> setUp;
     const char* button;
+    engine::Vec2 offset;  // where on the button, window pixels from its centre
     std::function<bool(const Game&)> once;
     std::function<bool(const Game&)> twice;
 };
@@ -123,13 +124,13 @@ void defeatedTwice(Game& game) {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
-        {"OlegsFirstOption", [](Game& game) { showDialog(game, "olegIntro"); }, "helpWithInterface",
+        {"OlegsFirstOption", [](Game& game) { showDialog(game, "olegIntro"); }, "helpWithInterface", {0, 0},
          [](const Game& game) {
              return on(game, "dialogScreen") &&
                     listedOptions() == std::vector<std::string>{"helpWithInterfaceYes", "helpWithInterfaceNo"};
          },
          [](const Game& game) { return on(game, "cutSceneScreen"); }},
-        {"OlegsShipReport", [](Game& game) { showDialog(game, "olegIntro2"); }, "howIsTheShip",
+        {"OlegsShipReport", [](Game& game) { showDialog(game, "olegIntro2"); }, "howIsTheShip", {0, 0},
          [](const Game&) {
              const auto listed = listedOptions();
              return std::find(listed.begin(), listed.end(), "howIsTheShip2") != listed.end();
@@ -138,12 +139,12 @@ const std::vector<Case>& cases() {
              const auto listed = listedOptions();
              return !listed.empty() && std::find(listed.begin(), listed.end(), "howIsTheShip2") == listed.end();
          }},
-        {"MenuCrew", openMenu, "crew", [](const Game& game) { return on(game, "crewListScreen"); },
+        {"MenuCrew", openMenu, "crew", {0, 0}, [](const Game& game) { return on(game, "crewListScreen"); },
          [](const Game& game) { return on(game, "crewDetailsScreen"); }},
-        {"MenuSave", openMenu, "save",
+        {"MenuSave", openMenu, "save", {0, 0},
          [](const Game& game) { return on(game, "saveScreen") && !slotSaved(2); },
          [](const Game&) { return slotSaved(2); }},
-        {"SaveList", [](Game& game) { openMenuAnd(game, "save", "saveScreen"); }, "save1",
+        {"SaveList", [](Game& game) { openMenuAnd(game, "save", "saveScreen"); }, "save1", {0, 0},
          [](const Game& game) { return on(game, "starMapScreen") && slotSaved(1); },
          {}},
         {"LoadList",
@@ -151,7 +152,7 @@ const std::vector<Case>& cases() {
              saveUtil::saveGame(1);
              openMenuAnd(game, "load", "loadScreen");
          },
-         "save1", [](const Game& game) { return on(game, "loadConfirmScreen"); },
+         "save1", {0, 0}, [](const Game& game) { return on(game, "loadConfirmScreen"); },
          {}},
         {"LoadConfirmation",
          [](Game& game) {
@@ -159,12 +160,12 @@ const std::vector<Case>& cases() {
              openMenuAnd(game, "load", "loadScreen");
              ASSERT_TRUE(game.tap("save1"));
          },
-         "yes", [](const Game& game) { return on(game, "starMapScreen"); },
+         "yes", {0, 0}, [](const Game& game) { return on(game, "starMapScreen"); },
          {}},
-        {"CrewList", [](Game& game) { openMenuAnd(game, "crew", "crewListScreen"); }, "oleg",
+        {"CrewList", [](Game& game) { openMenuAnd(game, "crew", "crewListScreen"); }, "oleg", {0, 0},
          [](const Game& game) { return on(game, "crewDetailsScreen"); },
          {}},
-        {"StarMapMenu", showStarMap, "options",
+        {"StarMapMenu", showStarMap, "options", {0, 0},
          [](const Game& game) { return on(game, "optionsScreen"); },
          {}},
         {"PlanetAction",
@@ -173,20 +174,24 @@ const std::vector<Case>& cases() {
              gameState.currentPlanet = "artemis1_1";
              game.show(frontController::PLANET_SCREEN);
          },
-         "hailArtemis1_1", [](const Game& game) { return on(game, "dialogScreen"); },
+         "hailArtemis1_1", {0, 0}, [](const Game& game) { return on(game, "dialogScreen"); },
          {}},
-        {"PreBattleFight", startBattleRun, "fight",
-         [](const Game& game) { return on(game, "battleScreen"); }, {}},
-        {"PreBattleLoadout", startBattleRun, "loadout",
+        // The right of "fight" lies on the battle screen's rotate wheel.
+        {"PreBattleFight", startBattleRun, "fight", {90, 30},
+         [](const Game& game) {
+             return on(game, "battleScreen") && !battle::currentBattle->pcShip->rotateAngle;
+         },
+         [](const Game&) { return battle::currentBattle->pcShip->rotateAngle.has_value(); }},
+        {"PreBattleLoadout", startBattleRun, "loadout", {0, 0},
          [](const Game& game) { return on(game, "loadoutScreen"); },
          {}},
-        {"DefeatTryAgain", defeatedOnce, "yes",
+        {"DefeatTryAgain", defeatedOnce, "yes", {0, 0},
          [](const Game& game) { return on(game, "prepareBattleScreen"); },
          {}},
-        {"DefeatQuit", defeatedOnce, "no",
+        {"DefeatQuit", defeatedOnce, "no", {0, 0},
          [](const Game& game) { return on(game, "startScreen"); },
          {}},
-        {"DefeatAgain", defeatedTwice, "again",
+        {"DefeatAgain", defeatedTwice, "again", {0, 0},
          [](const Game& game) { return on(game, "prepareBattleScreen"); },
          {}},
     };
@@ -236,10 +241,11 @@ TEST_P(DoubleClick, OnAButtonThatChangesWhatLiesUnderThePointer) {
     const auto target = game().findButton(c.button);
     ASSERT_TRUE(target) << "no " << c.button << " on " << game().currentScreenName();
 
-    const engine::Vec2 at = target->window;
-    ASSERT_TRUE(game().tap(c.button));
+    const engine::Vec2 at{target->window.x + c.offset.x, target->window.y + c.offset.y};
+    game().pressAt(at.x, at.y);
+    game().releaseAt(at.x, at.y);
     game().step(5);  // the second press comes 0.12 s after the first
-    if (c.twice)
+    if (c.twice && c.offset.x == 0 && c.offset.y == 0)
         ASSERT_FALSE(namesAt(game(), at).empty())
             << "nothing lies under the second press on " << game().currentScreenName();
     switch (GetParam().second) {
