@@ -56,19 +56,7 @@ inline void playToTheFirstVictory(harness::Game& game,
     stop("planet");
 
     // On to Cursa I, where the first fight waits.
-    gameState.currentLocation = "cursa";
-    gameState.currentPlanet = "cursaI";
-    game.show(frontController::PLANET_SCREEN);
-    ASSERT_TRUE(game.tap("scanCursaI"));
-    choose(game, "scanCursaI", {"bye"});
-    ASSERT_TRUE(game.stepUntil([&] { return game.findButton("launchCursaI").has_value(); }, 400));
-    ASSERT_TRUE(game.tap("launchCursaI"));
-    choose(game, "launchCursaI", {"bye"});
-    ASSERT_TRUE(game.stepUntil([&] { return game.findButton("hailCursaI").has_value(); }, 400));
-    ASSERT_TRUE(game.tap("hailCursaI"));
-    choose(game, "hailCursaI",
-           {"whoAreYou", "help", "help2", "help3", "help4", "help5", "sendLander", "takeCare"});
-    choose(game, "cursaILlaxonAttack", {"whyDoYouNeedHim", "cantDoThat"});
+    workCursaIToTheLlaxonAttack(game);
     choose(game, "tutorialCursaI", {"yes"});
     ASSERT_TRUE(game.stepUntil([&] { return cutSceneWaiting(game); }, kLoadingFrames));
     tapThroughCaptions(game, 22);
