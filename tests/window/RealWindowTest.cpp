@@ -28,10 +28,11 @@ std::string rendererName() {
     return info.name;
 }
 
-// The screenshots of the road's stops, in a real window or headless.
+// The screenshots of the road's stops, in a real window or headless (drawing only for the
+// screenshots: the stops' states are the same however the images load).
 std::map<std::string, harness::Picture> roadPictures(bool realWindow) {
     harness::Game game({.width = kWidth, .height = kHeight, .showSplash = true,
-                        .windowLoading = true, .realWindow = realWindow});
+                        .realWindow = realWindow});
     if (realWindow) {
         EXPECT_NE(rendererName(), "software") << "a real window draws with GL";
     }
