@@ -108,7 +108,8 @@ TEST(RealWindow, EveryAtlasDrawsItsOwnArtAtEverySize) {
     std::vector<harness::SpriteDrawing> drawings;
     harness::loadAtlasesAsInAWindow(app, [&](const std::vector<std::string_view>& set) {
         for (const std::string_view name : set) {
-            const auto drawn = harness::drawAtlas(app, name);
+            // A spread of four frames each: the headless test draws eight.
+            const auto drawn = harness::drawAtlas(app, name, 4);
             drawings.insert(drawings.end(), drawn.begin(), drawn.end());
         }
     });
