@@ -9,6 +9,7 @@
 #include "engine/Process.h"
 #include "engine/QuadDeck.h"
 #include "engine/Texture.h"
+#include "screenFrames.h"
 #include "screenUtil.h"
 
 namespace textureUtil {
@@ -29,13 +30,22 @@ std::string imagePath(const AtlasEntry& entry) { return std::string(entry.descri
 
 const AtlasEntry& entry(std::string_view name) { return atlasCatalogue[atlasIndex(name)]; }
 
+// A frame of the shared atlas, which screenFrames::check has found there.
 void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, double yMax) {
-    const int index = frameIndex(sharedNames, frame);
-    if (index == 0) {
-        engine::logError("the shared atlas has no frame " + std::string(frame));
-        return;
+    sharedGfxQuads->setRect(frameIndex(sharedNames, frame), xMin, yMin, xMax, yMax);
+}
+
+// Every atlas of the set `type` but those the star-system model loads, then that model's loader
+// when the set has any of its atlases.
+void loadSet(std::string_view type, util::ImageLoading loading = util::ImageLoading::now) {
+    bool starSystems = false;
+    for (const std::string_view name : atlasesOf(type)) {
+        if (entry(name).loadedByStarSystems)
+            starSystems = true;
+        else
+            loadAtlas(name, loading);
     }
-    sharedGfxQuads->setRect(index, xMin, yMin, xMax, yMax);
+    if (starSystems && starMapLocationsLoader()) starMapLocationsLoader()();
 }
 
 // The permanent atlases' decks and maps now, their pixels from a worker.
@@ -55,13 +65,11 @@ void loadAtlas(std::string_view name, util::ImageLoading loading) {
 }
 
 std::vector<std::string_view> atlasesOf(std::string_view type) {
-    if (type == START) return {"splash"};
-    if (type == NON_COMBAT) return {"crew", "characters", "starMap", "locations", "planets"};
-    if (type == COMBAT) return {"particles", "weapons", "battleFields1", "battleFields2"};
-    if (type == INTRO) return {"intro"};
-    if (type == TUTORIAL) return {"tutorial"};
-    if (type == OUTRO) return {"outro"};
-    return {};
+    std::vector<std::string_view> names;
+    if (type.empty()) return names;
+    for (const AtlasEntry& row : atlasCatalogue)
+        if (row.set == type) names.push_back(row.name);
+    return names;
 }
 
 void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra) {
@@ -90,12 +98,12 @@ engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_vi
 
 void loadPermTextures() {
     loadPermanent("shared");
+    screenUtil::loadStarTextures();
+    loadPermanent("ships");
+    for (const std::string_view name : {"shared", "stars", "ships"}) screenFrames::check(name);
+
     sizeFrame("bannerBackground.png", -550, -35, 550, 35);
     sizeFrame("starBackground.png", -657, -385, 657, 385);
-
-    screenUtil::loadStarTextures();
-
-    loadPermanent("ships");
 }
 
 void loadTextures(std::string_view type) {
@@ -139,25 +147,12 @@ void unloadAll() {
 }
 
 // The first card fades in from dark: its pixels arrive in the background meanwhile.
-void loadStart() { loadAtlas("splash", util::ImageLoading::inBackground); }
-
-void loadNonCombat() {
-    loadAtlas("crew");
-    loadAtlas("characters");
-    loadAtlas("starMap");
-    if (starMapLocationsLoader()) starMapLocationsLoader()();
-}
-
-void loadCombat() {
-    loadAtlas("particles");
-    loadAtlas("weapons");
-    loadAtlas("battleFields1");
-    loadAtlas("battleFields2");
-}
-
-void loadIntro() { loadAtlas("intro"); }
-void loadTutorial() { loadAtlas("tutorial"); }
-void loadOutro() { loadAtlas("outro"); }
+void loadStart() { loadSet(START, util::ImageLoading::inBackground); }
+void loadNonCombat() { loadSet(NON_COMBAT); }
+void loadCombat() { loadSet(COMBAT); }
+void loadIntro() { loadSet(INTRO); }
+void loadTutorial() { loadSet(TUTORIAL); }
+void loadOutro() { loadSet(OUTRO); }
 
 void loadLlaxon() { loadAtlas("llaxonFighter"); }
 void loadLlaxonDestroyer() { loadAtlas("llaxonDestroyer"); }

@@ -37,6 +37,7 @@
 #include "engine/TextBox.h"
 #include "frontController.h"
 #include "screens.h"
+#include "support/screenReads.h"
 #include "varnholt.h"
 
 #ifndef VARNHOLT_ASSET_DIR
@@ -56,6 +57,11 @@ struct Options {
     bool showSplash = false;  // the game as built shows it; most scenarios skip it
     bool useFakeBattles = false;
     engine::InputMode inputMode = engine::InputMode::Pointer;
+    // Images load as in a window: decoded on workers and uploaded by the frame loop, every frame
+    // drawn. Otherwise pixels are drawn, and images decoded, only for screenshots.
+    bool windowLoading = false;
+    // A real window with the platform's renderer (needs a display), loading as a window does.
+    bool realWindow = false;
     // Runs right after the game's own module loads: register test screens and encounters.
     std::function<void()> registerMore = {};
 };
@@ -95,6 +101,8 @@ public:
         engine::useSilentAudio();
 
         engine::AppConfig config = engine::headlessConfig();
+        config.headless = !options_.realWindow;
+        config.drawOnlyForScreenshots = !options_.windowLoading && !options_.realWindow;
         config.width = options_.width;
         config.height = options_.height;
         config.inputMode = options_.inputMode;
@@ -169,7 +177,9 @@ public:
     }
 
     // Pointer (or finger) events at window pixels, each delivered in the next frame. A finger
-    // that is up only notes the spot, where the next press in place lands.
+    // that is up only notes the spot, where the next press in place lands. A press at a point is
+    // meant: where it would be the unseen second press of a double-click, it first waits out the
+    // double-click interval, as a player does (pressHere and tapHere do not).
     void moveTo(double x, double y) {
         putAt(x, y);
         if (pointerMode()) {
@@ -180,6 +190,10 @@ public:
         step();
     }
     void pressAt(double x, double y) {
+        waitOutDoubleClick(x, y);
+        pressAtOnce(x, y);
+    }
+    void pressAtOnce(double x, double y) {
         putAt(x, y);
         if (pointerMode()) {
             engine::input().injectPointerMove(x, y);
@@ -225,6 +239,11 @@ public:
         return true;
     }
 
+    // Steps until a press at window pixel (x, y) would act.
+    void waitOutDoubleClick(double x, double y) {
+        while (doubleClickHoldsBack(x, y)) step();
+    }
+
     // The layers on the render list, in drawing order.
     const std::vector<std::shared_ptr<engine::Layer>>& renderedLayers() const {
         return engine::renderList().layers();
@@ -235,7 +254,7 @@ private:
     bool pointerMode() const { return options_.inputMode == engine::InputMode::Pointer; }
     void buttonHere(bool down) {
         if (!pointerMode()) {
-            down ? pressAt(lastX_, lastY_) : releaseAt(lastX_, lastY_);
+            down ? pressAtOnce(lastX_, lastY_) : releaseAt(lastX_, lastY_);
             return;
         }
         engine::input().injectButton(down);
