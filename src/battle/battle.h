@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/ship.h"
+#include "battle/ships/enemyShips.h"
 #include "collections.h"
 #include "engine/Cancellation.h"
 #include "engine/Tasks.h"
@@ -74,6 +75,7 @@ struct Battle {
     bool firstEnemyTargetted = false;
     std::optional<double> targetNextShipTime;  // battle-clock time of the last target change
     HitDamagePool hitDamagePool;               // the attempt's hit sparks, once it fights
+    ships::AntTurretMatrix antTurretMatrix;    // the places of an ant hive's turrets
 
     // The battle clock's reading, in seconds.
     double time() const { return timer.time(); }
