@@ -47,7 +47,8 @@ inline constexpr double titleColorR = 150 / 255.0, titleColorG = 150 / 255.0,
                         titleColorB = 200 / 255.0, titleColorAlpha = 1;
 inline constexpr double bannerButtonColorR = 150 / 255.0, bannerButtonColorG = 150 / 255.0,
                         bannerButtonColorB = 200 / 255.0, bannerButtonColorAlpha = 1;
-inline constexpr double bannerButtonPressedColorR = 50 / 255.0,
-                        bannerButtonPressedColorG = 50 / 255.0,
-                        bannerButtonPressedColorB = 100 / 255.0, bannerButtonPressedColorAlpha = 1;
+// A pressed banner button lights up: a darker look would sink into the banner behind it.
+inline constexpr double bannerButtonPressedColorR = 225 / 255.0,
+                        bannerButtonPressedColorG = 225 / 255.0,
+                        bannerButtonPressedColorB = 255 / 255.0, bannerButtonPressedColorAlpha = 1;
 inline constexpr double bannerHRColorR = 0, bannerHRColorG = 0, bannerHRColorB = 100 / 255.0;
