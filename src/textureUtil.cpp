@@ -9,6 +9,7 @@
 #include "engine/Process.h"
 #include "engine/QuadDeck.h"
 #include "engine/Texture.h"
+#include "screenFrames.h"
 #include "screenUtil.h"
 
 namespace textureUtil {
@@ -29,13 +30,9 @@ std::string imagePath(const AtlasEntry& entry) { return std::string(entry.descri
 
 const AtlasEntry& entry(std::string_view name) { return atlasCatalogue[atlasIndex(name)]; }
 
+// A frame of the shared atlas, which screenFrames::check has found there.
 void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, double yMax) {
-    const int index = frameIndex(sharedNames, frame);
-    if (index == 0) {
-        engine::logError("the shared atlas has no frame " + std::string(frame));
-        return;
-    }
-    sharedGfxQuads->setRect(index, xMin, yMin, xMax, yMax);
+    sharedGfxQuads->setRect(frameIndex(sharedNames, frame), xMin, yMin, xMax, yMax);
 }
 
 // The permanent atlases' decks and maps now, their pixels from a worker.
@@ -90,12 +87,12 @@ engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_vi
 
 void loadPermTextures() {
     loadPermanent("shared");
+    screenUtil::loadStarTextures();
+    loadPermanent("ships");
+    for (const std::string_view name : {"shared", "stars", "ships"}) screenFrames::check(name);
+
     sizeFrame("bannerBackground.png", -550, -35, 550, 35);
     sizeFrame("starBackground.png", -657, -385, 657, 385);
-
-    screenUtil::loadStarTextures();
-
-    loadPermanent("ships");
 }
 
 void loadTextures(std::string_view type) {

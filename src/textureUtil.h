@@ -29,7 +29,8 @@ inline constexpr std::string_view OUTRO = "outro";
 // Loads the permanent atlases and sizes "bannerBackground.png" to (-550, -35)-(550, 35) and
 // "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up. Their
 // decks and maps are set when it returns; their pixels arrive in the background and are all
-// there once the next set is loaded.
+// there once the next set is loaded. Throws engine::AssetError when a descriptor lacks a frame
+// that the screens show (screenFrames.h).
 void loadPermTextures();
 
 // unloadAll, then the atlases of `type`; an id that is none of the six loads nothing.
