@@ -27,7 +27,6 @@ std::uint64_t seedFromTime(std::time_t seconds) {
 void startUp(const BuildFlags& flags, const std::function<void()>& registerMore) {
     useFakeBattles = flags.useFakeBattles;
     showSplash = flags.showSplash;
-    iosBuild = flags.iosBuild;
 
     screens::createEntries();
     model::clearRegistries();
@@ -37,7 +36,6 @@ void startUp(const BuildFlags& flags, const std::function<void()>& registerMore)
 #endif
     if (registerMore) registerMore();
 
-    APP_NAME = "Varnholt";
     const engine::App* app = engine::App::current();
     setScreenMetrics(app->width(), app->height());
 
@@ -60,8 +58,6 @@ void startUp(const BuildFlags& flags, const std::function<void()>& registerMore)
     } else {
         splashScreenIntroComplete.set();
     }
-
-    setInterfaceColors();
 
     model::encounter::getTriggeredEncounter("startGame");
 }
