@@ -137,9 +137,7 @@ TEST(AllMusic, IsEvenlyLoudThroughASmallSpeaker) {
 // No two tracks are heard as the same piece: their harmony (mean chroma) correlates at most 0.8,
 // and the two Takataka pieces, which the player hears one after the other, far less.
 TEST(AllMusic, NoTwoTracksSoundAlike) {
-    // Charlie's and Oleg's themes still sit a little close (0.81): their keys are yet to be parted.
-    const std::map<std::pair<std::string, std::string>, double> kClosestAllowed = {{{"jarvis", "takataka"}, 0.6},
-                                                                                   {{"charlie", "oleg"}, 0.82}};
+    const std::map<std::pair<std::string, std::string>, double> kClosestAllowed = {{{"jarvis", "takataka"}, 0.6}};
     for (size_t i = 0; i < kMusicNames.size(); ++i) {
         for (size_t j = i + 1; j < kMusicNames.size(); ++j) {
             const std::string& a = std::min(kMusicNames[i], kMusicNames[j]);

@@ -38,7 +38,7 @@ const std::vector<TrackDesc>& musicTracks() {
         {"charlie", 58, M::Dorian, 128, 4, "1 7 4 1 1 7 4 5", "4 4 1 1 6 6 5 5",
          "5:0.5 5:0.5 7:0.5 8:1 7:0.5 5:1 | 4:0.5 5:0.5 7:1 7:1 r:1 | 8:0.5 8:0.5 9:0.5 10:1 9:0.5 8:1 | "
          "5:2 4:1 r:1",
-         "IA+3B-1CA+2aD-4BAO", I::Pluck, 1, I::SquareLead, I::Organ, I::SawBass, BS::Walking, I::Marimba, AS::Broken,
+         "IA+3B+3CA-3aD-3BAO", I::Pluck, 1, I::SquareLead, I::Organ, I::SawBass, BS::Walking, I::Marimba, AS::Broken,
          G::Pop, 0.25, 0.5, false, false, 105},
         // Clarence, the engineer far from his people: a homely D major waltz.
         {"clarence", 62, M::Major, 100, 3, "1 4 1 5 6 4 5 1", "6 3 4 1 2 2 5 5",
