@@ -138,8 +138,9 @@ void unloadAll() {
     engine::collectGarbage();
 }
 
-// The first card fades in from dark: its pixels arrive in the background meanwhile.
-void loadStart() { loadAtlas("splash", util::ImageLoading::inBackground); }
+// Uploaded now, so that the first frame shows the first card: its image has been decoding
+// since before the window opened (varnholt::startDecodingSplash).
+void loadStart() { loadAtlas("splash"); }
 
 void loadNonCombat() {
     loadAtlas("crew");

@@ -5,8 +5,9 @@
 // the frames on swappable decks; the loaded atlases are published in the table of atlases.h.
 //
 // Images are loaded ahead of their use, decoded on worker threads and uploaded a few rows a
-// frame: the permanent atlases and the splash while the splash shows, the non-combat set while
-// the splash, a cut scene, the victory or the defeat screen shows, and any set a caller is about
+// frame: the splash's image before the window opens, the permanent atlases while the splash
+// shows, the non-combat set while the splash, a cut scene, the victory or the defeat screen
+// shows, and any set a caller is about
 // to load through prepareTextures. Every load still completes within its call, so a screen
 // dispatched after it finds its set whole.
 #include <functional>

@@ -70,10 +70,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeigh
                                        bool smallerCopies) {
     requireRenderer();
     if (decodeOnDemand) return loadInBackground(path, usedHeight, smallerCopies);
-    if (const auto found = prefetches().find(path); found != prefetches().end()) {
-        auto texture = std::move(found->second);
-        prefetches().erase(found);
-        texture->prefetched_ = false;
+    if (auto texture = takePrefetch(path)) {
         texture->complete();
         return texture;
     }
@@ -89,6 +86,21 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeigh
 std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, double usedHeight,
                                                    bool smallerCopies) {
     requireRenderer();
+    if (auto texture = takePrefetch(path)) return texture;
+    return startLoading(path, usedHeight, smallerCopies);
+}
+
+std::shared_ptr<Texture> Texture::takePrefetch(const std::string& path) {
+    const auto found = prefetches().find(path);
+    if (found == prefetches().end()) return nullptr;
+    auto texture = std::move(found->second);
+    prefetches().erase(found);
+    texture->prefetched_ = false;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::startLoading(const std::string& path, double usedHeight,
+                                               bool smallerCopies) {
     // Without a worker to decode it soon, the file is checked whole now.
     const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
     auto texture =
@@ -103,7 +115,7 @@ std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, doub
 
 void Texture::prefetch(const std::string& path, double usedHeight, bool smallerCopies) {
     if (decodeOnDemand || prefetches().contains(path)) return;
-    auto texture = loadInBackground(path, usedHeight, smallerCopies);
+    auto texture = startLoading(path, usedHeight, smallerCopies);
     texture->prefetched_ = true;
     prefetches().emplace(path, std::move(texture));
 }
@@ -211,7 +223,7 @@ void Texture::update(int x, int y, int width, int height, const std::uint32_t* r
 
 const Texture* Texture::levelFor(double texelsPerPixel) const {
     if (levels_.empty() || !(texelsPerPixel >= 2)) return this;
-    const auto level = std::min(std::size_t(std::log2(texelsPerPixel)), levels_.size());
+    const auto level = std::min(std::size_t(std::ilogb(texelsPerPixel)), levels_.size());
     return levels_[level - 1].get();
 }
 
@@ -225,7 +237,10 @@ void Texture::release() {
     handle_ = nullptr;
 }
 
-void Texture::decodeOnlyWhenNeeded(bool onDemand) { decodeOnDemand = onDemand; }
+void Texture::decodeOnlyWhenNeeded(bool onDemand) {
+    decodeOnDemand = onDemand;
+    if (onDemand) prefetches().clear();
+}
 
 void Texture::releaseAll() {
     for (Texture* texture : liveTextures()) texture->release();

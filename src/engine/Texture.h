@@ -35,13 +35,15 @@ public:
     // With `smallerCopies`, halved copies are kept too, for drawing it far below its size.
     static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1,
                                          bool smallerCopies = true);
-    // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
-    // damaged file.
+    // Loaded by the frame loop, or by finishLoading (from a prefetch of `path` when there is
+    // one). Throws AssetError at once for a missing or damaged file.
     static std::shared_ptr<Texture> loadInBackground(const std::string& path,
                                                      double usedHeight = 1,
                                                      bool smallerCopies = true);
     // Starts loading `path` in the background for a later load of the same path, which takes
-    // the texture so made; a file already being prefetched is not loaded twice.
+    // the texture so made; a file already being prefetched is not loaded twice. Needs no App:
+    // a prefetch made before the App starts decodes while SDL starts its window and renderer,
+    // and the App uploads it (an App that decodes only for screenshots drops it).
     static void prefetch(const std::string& path, double usedHeight = 1, bool smallerCopies = true);
     // True unless a prefetch of `path` is still loading.
     static bool prefetchDone(const std::string& path);
@@ -75,7 +77,7 @@ public:
     // Engine use: the texture or smaller copy to draw from when `texelsPerPixel` of this texture
     // fall on each window pixel (the copy with at most two texels per pixel, or the smallest).
     const Texture* levelFor(double texelsPerPixel) const;
-    // The smaller copies, halving in size, once the texture is loaded (tests).
+    // The smaller copies, halving in size, once the texture is loaded.
     std::size_t levelCount() const { return levels_.size(); }
     // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture.
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
@@ -90,6 +92,12 @@ public:
 
 private:
     Texture(int width, int height, std::string path, double usedHeight = 1);
+    // A texture whose pixels a worker decodes now for a later upload (none when decoding only
+    // for screenshots).
+    static std::shared_ptr<Texture> startLoading(const std::string& path, double usedHeight,
+                                                 bool smallerCopies);
+    // The texture a prefetch of `path` made, now the load's, or null.
+    static std::shared_ptr<Texture> takePrefetch(const std::string& path);
     void attach(SDL_Texture* handle);
     // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
     bool upload(std::uint64_t deadline);
