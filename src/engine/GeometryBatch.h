@@ -54,7 +54,7 @@ private:
     void append(const Texture* texture, const std::array<Vec2, 4>& corners, const UVQuad* uv,
                 const Color& color);
     void appendPieces(const std::array<Vec2, 4>& corners, const UVQuad* uv, const Vertex& colour,
-                      double texelsPerUV, double vScale);
+                      double texelsPerUV, Vec2 scale);
     void appendTriangles(int c0, int c1, int c2, int c3);
 
     GeometryBackend* backend_;

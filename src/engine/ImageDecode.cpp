@@ -110,11 +110,13 @@ namespace {
 constexpr int kSmallestLevelSide = 16;
 constexpr int kMostLevels = 5;
 
-// An RGBA32 image at half the size of `source` (RGBA32): each pixel the mean of a 2 x 2 block,
-// colours weighted by their alpha so that transparent texels leave no dark fringe.
+// An RGBA32 image at half the size of `source` (RGBA32), rounded up: each pixel the mean of a
+// 2 x 2 block (an odd side's last column or row counts twice), colours weighted by their alpha
+// so that transparent texels leave no dark fringe. Rounding up keeps every texel of the source,
+// and the texture coordinates of the whole source within 0..1 on the copy.
 SDL_Surface* halved(const SDL_Surface* source) {
-    const int width = std::max(1, source->w / 2);
-    const int height = std::max(1, source->h / 2);
+    const int width = (source->w + 1) / 2;
+    const int height = (source->h + 1) / 2;
     SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (half == nullptr) return nullptr;
     const auto texel = [source](int x, int y) {

@@ -50,6 +50,7 @@ Texture::Texture(int width, int height, std::string path, double usedHeight)
     : width_(width),
       height_(height),
       storedRows_(std::clamp(int(std::ceil(usedHeight * height)) + 1, 1, height)),
+      vScale_(double(height) / storedRows_),
       path_(std::move(path)),
       serial_(nextSerial++) {
     liveTextures().push_back(this);
@@ -173,9 +174,14 @@ bool Texture::upload(std::uint64_t deadline) {
         if (uploadedRows_ < storedRows_ && SDL_GetPerformanceCounter() >= deadline) return false;
     }
     // The smaller copies, halved on the worker with the pixels; the pixels go the moment they
-    // are on the renderer.
+    // are on the renderer. A copy halved k times from the rows decoded covers 2^k times its
+    // size in texels of the image, so it maps the same part of the image as this texture does.
+    double factor = 1;
     for (const SDL_Surface* half : decode_->halves()) {
+        factor *= 2;
         auto level = std::shared_ptr<Texture>(new Texture(half->w, half->h, path_));
+        level->uScale_ = width_ / (factor * half->w);
+        level->vScale_ = height_ / (factor * half->h);
         level->uploadWhole(*half);
         levels_.push_back(std::move(level));
     }

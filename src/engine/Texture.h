@@ -64,8 +64,10 @@ public:
     bool isLoaded() const { return handle_ != nullptr && uploadedRows_ == storedRows_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Engine use: what a texture coordinate's v becomes on the rows kept.
-    double vScale() const { return double(height_) / storedRows_; }
+    // Engine use: what a texture coordinate's u and v (over the whole image) become on the
+    // pixels kept: the rows kept of the image, or a smaller copy's rounded-up size.
+    double uScale() const { return uScale_; }
+    double vScale() const { return vScale_; }
     const std::string& path() const { return path_; }
 
     // Engine use: the renderer's handle, null while not loaded.
@@ -111,6 +113,8 @@ private:
     int height_;
     int storedRows_;
     int uploadedRows_ = 0;
+    double uScale_ = 1;
+    double vScale_;
     bool released_ = false;
     bool prefetched_ = false;
     bool smallerCopies_ = true;  // made ahead of a load that has not taken it yet

@@ -218,6 +218,67 @@ TEST(BackgroundTextures, AnImageKeptToTheRowsItsFramesReachDrawsAsTheWholeImage)
     EXPECT_EQ(frame.at(512, 600), kRed);
 }
 
+// The smaller copies of an image kept to the rows its frames reach show the frame's own rows,
+// however the image was loaded: a green band in the lower part of a 250 x 512 atlas (odd
+// halvings: 125, 63, 32, 16 texels wide), drawn at full size and at 1/2 ... 1/16 of it, shows
+// green all along its middle row, never the red above it, the blue below or nothing.
+TEST(BackgroundTextures, SmallerCopiesOfAnImageKeptToItsFramesRowsShowThoseFrames) {
+    constexpr int kWidth = 250, kHeight = 512, kBandTop = 320, kBandFoot = 384;
+    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const std::uint32_t colour = y < kBandTop ? kRed : y < kBandFoot ? kGreen : kBlue;
+        std::fill_n(pixels.begin() + std::ptrdiff_t(y) * kWidth, kWidth, colour);
+    }
+    const double usedHeight = double(kBandFoot) / kHeight;
+    const std::function<std::shared_ptr<Texture>(const std::string&)> loads[] = {
+        [&](const std::string& path) { return Texture::load(path, usedHeight); },
+        [&](const std::string& path) {
+            auto texture = Texture::loadInBackground(path, usedHeight);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!texture->isLoaded() && std::chrono::steady_clock::now() < giveUp) {
+                Texture::uploadDecoded(0.001);
+            }
+            return texture;
+        },
+        [&](const std::string& path) {
+            Texture::prefetch(path, usedHeight);
+            Texture::finishLoading();
+            return Texture::load(path, usedHeight);
+        },
+    };
+    for (std::size_t way = 0; way < std::size(loads); ++way) {
+        SCOPED_TRACE(way == 0 ? "loaded now" : way == 1 ? "in the background" : "prefetched");
+        TempFolder folder;
+        App app(drawingConfig());
+        const std::string path = folder.file("band.png");
+        writePng(path, kWidth, kHeight, pixels);
+        const auto texture = loads[way](path);
+        ASSERT_TRUE(texture->isLoaded());
+        EXPECT_EQ(texture->levelCount(), 4u);
+
+        // Frame i at 1 / 2^(i-1) of its size, centred at (x_i, 0): window column 512 + x_i.
+        constexpr int kDrawings = 5;
+        constexpr double kCentres[kDrawings] = {-300, -50, 100, 200, 280};
+        const double v0 = double(kBandTop) / kHeight, v1 = usedHeight;
+        auto deck = std::make_shared<QuadDeck>(texture, kDrawings);
+        for (int i = 1; i <= kDrawings; ++i) {
+            const double w = kWidth / std::ldexp(1.0, i - 1), h = (kBandFoot - kBandTop) / std::ldexp(1.0, i - 1);
+            deck->setUVQuad(i, {Vec2{0, v0}, Vec2{1, v0}, Vec2{1, v1}, Vec2{0, v1}});
+            deck->setRect(i, kCentres[i - 1] - w / 2, -h / 2, kCentres[i - 1] + w / 2, h / 2);
+        }
+        const Image frame = screenshotOf(app, folder, deck);
+        for (int i = 1; i <= kDrawings; ++i) {
+            const int halfWidth = int(kWidth / std::ldexp(1.0, i)) - 1;
+            for (int x = -halfWidth + 1; x < halfWidth; ++x) {
+                const std::uint32_t p = frame.at(512 + int(kCentres[i - 1]) + x, 384);
+                ASSERT_TRUE(green(p) > 200 && red(p) < 40 && blue(p) < 40)
+                    << "drawn at 1/" << (1 << (i - 1)) << ", column " << x << ": "
+                    << std::hex << p;
+            }
+        }
+    }
+}
+
 TEST(BackgroundTextures, AMissingOrDamagedFileFailsAtTheCallNamingIt) {
     TempFolder folder;
     App app(headlessConfig());  // decoding only when a screenshot needs the pixels
