@@ -1,6 +1,6 @@
 // The floor under the game's first frame: SDL's video start, the game's window and renderer and
 // one presented frame, nothing of the game's own. Prints the time from start to that present and
-// the memory of a process that holds only that window.
+// the memory of a process that holds only that window, a second later.
 //   build/release/frame_floor
 #include <SDL.h>
 
@@ -22,6 +22,14 @@ int main(int, char**) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    // A second of the window standing, as the game's screens stand, before its memory is read.
+    for (int frame = 0; frame < 60; ++frame) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_Delay(16);
+    }
     const bench::Memory memory = bench::memoryNow();
     std::printf("first frame after start: %.1f ms\n", ms);
     std::printf("resident %.0f MB, proportional %.0f MB, private %.0f MB\n", memory.residentKb / 1024.0,

@@ -61,6 +61,12 @@ void chooseBattleField(std::string_view battleField) {
                            std::to_string(engine::random().intInRange(1, 5)));
 }
 
+// The backdrop the battle screen shows in this attempt.
+std::string backdropFrame() {
+    const BattleScreen* screen = battleScreen::entry();
+    return screen ? screen->battleField + ".png" : "";
+}
+
 bool victoryScreenComplete() {
     const VictoryScreen* screen = victoryScreen::entry();
     return !screen || screen->complete;
@@ -156,6 +162,7 @@ engine::Task<bool> startABattleWithArrayListGuts(std::string battleField,
     currentBattle = battle;
     battle->battleField = battleField;
     chooseBattleField(battleField);
+    textureUtil::prefetchBackdrop(backdropFrame());  // decoded while the pre-battle screen shows
     battle->initialEnemiesArray = enemies;
     for (const std::string& type : enemies) battle->addEnemy(type);
 
@@ -167,6 +174,7 @@ engine::Task<bool> startABattleWithArrayListGuts(std::string battleField,
     battle->pcShip = ships::getShip(ships::PC_SHIP);
     hitDamagePool = makeHitDamagePool();
 
+    co_await textureUtil::loadBackdrop();
     frontController::dispatch(frontController::BATTLE_SCREEN);
     while (!battle->complete) co_await engine::nextFrame();
 

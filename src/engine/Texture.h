@@ -26,25 +26,36 @@ namespace detail {
 class ImageDecode;
 }
 
+// The part of an image's height that its frames use, as fractions of it from the top: only
+// those rows are kept (an atlas whose frames end above its foot, or one frame of an atlas),
+// while texture coordinates still span the whole image. A height alone is a part from the top.
+struct UsedRows {
+    double top = 0;
+    double bottom = 1;
+
+    UsedRows() = default;
+    UsedRows(double usedHeight) : bottom(usedHeight) {}
+    UsedRows(double top, double bottom) : top(top), bottom(bottom) {}
+};
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Loaded when it returns (from a prefetched decode when there is one). Throws AssetError
-    // naming the file when it is missing or not an image. With `usedHeight` below 1, only that
-    // top part of the image is kept (an atlas whose frames end above its foot): less memory,
-    // while texture coordinates still span the whole image.
-    // With `smallerCopies`, halved copies are kept too, for drawing it far below its size.
-    static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1,
+    // naming the file when it is missing or not an image. Only the `used` rows are kept (and
+    // one more on either side, so that filtering at the frames' edges reads the image's own
+    // rows): less memory. With `smallerCopies`, halved copies are kept too, for drawing it far
+    // below its size.
+    static std::shared_ptr<Texture> load(const std::string& path, UsedRows used = {},
                                          bool smallerCopies = true);
     // Loaded by the frame loop, or by finishLoading (from a prefetch of `path` when there is
     // one). Throws AssetError at once for a missing or damaged file.
-    static std::shared_ptr<Texture> loadInBackground(const std::string& path,
-                                                     double usedHeight = 1,
+    static std::shared_ptr<Texture> loadInBackground(const std::string& path, UsedRows used = {},
                                                      bool smallerCopies = true);
     // Starts loading `path` in the background for a later load of the same path, which takes
     // the texture so made; a file already being prefetched is not loaded twice. Needs no App:
     // a prefetch made before the App starts decodes while SDL starts its window and renderer,
     // and the App uploads it (an App that decodes only for screenshots drops it).
-    static void prefetch(const std::string& path, double usedHeight = 1, bool smallerCopies = true);
+    static void prefetch(const std::string& path, UsedRows used = {}, bool smallerCopies = true);
     // True unless a prefetch of `path` is still loading.
     static bool prefetchDone(const std::string& path);
     // Waits for every texture loading in the background and uploads it now (not in Apps that
@@ -65,9 +76,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Engine use: what a texture coordinate's u and v (over the whole image) become on the
-    // pixels kept: the rows kept of the image, or a smaller copy's rounded-up size.
+    // pixels kept: (v - vOffset) * vScale on the rows kept of the image, or on a smaller copy's
+    // rounded-up size.
     double uScale() const { return uScale_; }
     double vScale() const { return vScale_; }
+    double vOffset() const { return vOffset_; }
     const std::string& path() const { return path_; }
 
     // Engine use: the renderer's handle, null while not loaded.
@@ -93,10 +106,10 @@ public:
     static void releaseAll();
 
 private:
-    Texture(int width, int height, std::string path, double usedHeight = 1);
+    Texture(int width, int height, std::string path, UsedRows used = {});
     // A texture whose pixels a worker decodes now for a later upload (none when decoding only
     // for screenshots).
-    static std::shared_ptr<Texture> startLoading(const std::string& path, double usedHeight,
+    static std::shared_ptr<Texture> startLoading(const std::string& path, UsedRows used,
                                                  bool smallerCopies);
     // The texture a prefetch of `path` made, now the load's, or null.
     static std::shared_ptr<Texture> takePrefetch(const std::string& path);
@@ -111,10 +124,12 @@ private:
     SDL_Texture* handle_ = nullptr;
     int width_;
     int height_;
+    int firstRow_;  // of the image, the first of the rows kept
     int storedRows_;
     int uploadedRows_ = 0;
     double uScale_ = 1;
     double vScale_;
+    double vOffset_;
     bool released_ = false;
     bool prefetched_ = false;
     bool smallerCopies_ = true;  // made ahead of a load that has not taken it yet
