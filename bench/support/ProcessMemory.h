@@ -1,7 +1,9 @@
 #pragma once
 // What this process holds in memory, from /proc/self: resident, proportional (shared pages
-// divided among the processes that map them) and private (pages no other process maps), and
-// the resident peak.
+// divided among the processes that map them) and private, and the resident peak. Private is
+// what the process wrote itself (its dirty private pages: textures, heap, stacks); a library's
+// clean pages count as private only while no other process maps that library, so they are
+// left out of it.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -29,8 +31,7 @@ inline Memory memoryNow() {
     while (std::getline(rollup, line)) {
         if (line.starts_with("Rss:")) memory.residentKb = value("Rss:");
         if (line.starts_with("Pss:")) memory.proportionalKb = value("Pss:");
-        if (line.starts_with("Private_Clean:")) memory.privateKb += value("Private_Clean:");
-        if (line.starts_with("Private_Dirty:")) memory.privateKb += value("Private_Dirty:");
+        if (line.starts_with("Private_Dirty:")) memory.privateKb = value("Private_Dirty:");
     }
     return memory;
 }

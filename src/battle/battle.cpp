@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "battleScreen/battleScreen.h"
+#include "engine/Layer.h"
 #include "engine/Random.h"
+#include "engine/RenderList.h"
+#include "engine/Texture.h"
+#include "engine/Viewport.h"
 #include "frontController.h"
+#include "globals.h"
+#include "screenUtil.h"
 #include "textureUtil.h"
 #include "victoryScreen/victoryScreen.h"
 
@@ -65,6 +71,21 @@ void chooseBattleField(std::string_view battleField) {
 std::string backdropFrame() {
     const BattleScreen* screen = battleScreen::entry();
     return screen ? screen->battleField + ".png" : "";
+}
+
+// In a window, the calling screen fades to black on a layer of its own above it and its set
+// goes before the combat set is decoded and uploaded, so that the two sets are never in memory
+// together; the layer comes off once the combat set is in. Apps that decode no images have
+// nothing to wait for and show no fade.
+engine::Task<std::shared_ptr<engine::Layer>> fadeOutOutgoingSet() {
+    if (!engine::Texture::decodesImages()) co_return nullptr;
+    auto curtain = std::make_shared<engine::Layer>(std::make_shared<engine::Viewport>(
+        engine::PixelRect{SCREEN_X_MIN, SCREEN_Y_MIN, SCREEN_X_MAX, SCREEN_Y_MAX}, SCREEN_UNITS_X,
+        SCREEN_UNITS_Y));
+    engine::renderList().push(curtain);
+    co_await screenUtil::fadeScreen(curtain, 1);
+    textureUtil::releaseSwappableTextures();
+    co_return curtain;
 }
 
 bool victoryScreenComplete() {
@@ -137,9 +158,11 @@ engine::Task<bool> startABattleWithArrayList(std::string battleField,
     const std::vector<const EnemyPack*> packs = packsFor(enemies);
     std::vector<std::string_view> packAtlases;
     for (const EnemyPack* pack : packs) packAtlases.push_back(pack->atlas);
+    const std::shared_ptr<engine::Layer> curtain = co_await fadeOutOutgoingSet();
     co_await textureUtil::prepareTextures(textureUtil::COMBAT, packAtlases);
     textureUtil::loadTextures(textureUtil::COMBAT);
     for (const EnemyPack* pack : packs) pack->load();
+    if (curtain) engine::renderList().remove(curtain);  // the pre-battle screen shows next
     battleResolved = false;
     skip = false;
     attempts = 0;

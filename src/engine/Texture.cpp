@@ -248,6 +248,8 @@ void Texture::decodeOnlyWhenNeeded(bool onDemand) {
     if (onDemand) prefetches().clear();
 }
 
+bool Texture::decodesImages() { return !decodeOnDemand; }
+
 void Texture::releaseAll() {
     for (Texture* texture : liveTextures()) texture->release();
     prefetches().clear();

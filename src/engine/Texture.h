@@ -101,6 +101,8 @@ public:
     // Engine use: decode images only for screenshots (headless Apps that draw only for them),
     // and loads every texture not loaded yet, before a screenshot.
     static void decodeOnlyWhenNeeded(bool onDemand);
+    // Images are decoded as they load (false while they are decoded only for screenshots).
+    static bool decodesImages();
     static void loadAllForScreenshot();
     // Engine use: the App releases every texture before its renderer goes.
     static void releaseAll();
