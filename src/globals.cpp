@@ -55,9 +55,10 @@ void setInterfaceColors() {
     bannerButtonColorG = 150 / 255.0;
     bannerButtonColorB = 200 / 255.0;
     bannerButtonColorAlpha = 1;
-    bannerButtonPressedColorR = 50 / 255.0;
-    bannerButtonPressedColorG = 50 / 255.0;
-    bannerButtonPressedColorB = 100 / 255.0;
+    // A pressed banner button lights up: a darker look would sink into the banner behind it.
+    bannerButtonPressedColorR = 225 / 255.0;
+    bannerButtonPressedColorG = 225 / 255.0;
+    bannerButtonPressedColorB = 255 / 255.0;
     bannerButtonPressedColorAlpha = 1;
     bannerHRColorR = 0;
     bannerHRColorG = 0;

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr double kTalkWidth = 200;
+constexpr double kInformationLeft = -400;  // the portrait's left edge
+constexpr double kBackgroundLeft = -110;
+constexpr double kBackgroundWidth = 600;
 
 }  // namespace
 
@@ -65,13 +68,17 @@ void CrewDetailsScreen::display() {
         if (portrait) props["crewProp"] = crewPortraits::addPortrait(layer, frame, portraitX, portraitY);
         crewPortraits::addOutline(layer, portraitX, portraitY);
 
-        props["crewInformation"] = screenUtil::addTextBox(layer, -250, -150 - yOffset, 300, 300,
-                                                          fonts::style(25), engine::HAlign::Left,
-                                                          engine::VAlign::Top, member->information);
-        props["crewBackground"] = screenUtil::addTextBox(layer, 190, crewBackgroundMinY - yOffset,
-                                                         600, 20000, fonts::style(25),
-                                                         engine::HAlign::Left, engine::VAlign::Top,
-                                                         member->background);
+        // The information column ends a text size short of the background's, so that a long
+        // profession line wraps instead of reading on into the background beside it.
+        const double informationRight = kBackgroundLeft - 25;
+        const double informationWidth = informationRight - kInformationLeft;
+        props["crewInformation"] = screenUtil::addTextBox(
+            layer, kInformationLeft + informationWidth / 2, -150 - yOffset, informationWidth, 300,
+            fonts::style(25), engine::HAlign::Left, engine::VAlign::Top, member->information);
+        props["crewBackground"] = screenUtil::addTextBox(
+            layer, kBackgroundLeft + kBackgroundWidth / 2, crewBackgroundMinY - yOffset,
+            kBackgroundWidth, 20000, fonts::style(25), engine::HAlign::Left, engine::VAlign::Top,
+            member->background);
 
         bannerLayout::sizeCircuitButtons(kTalkWidth);
         const bannerLayout::CircuitButton talk = bannerLayout::addCircuitButton(

@@ -148,7 +148,7 @@ void DialogScreen::drawOptions() {
                                            fonts::style(30), engine::HAlign::Left,
                                            engine::VAlign::Top, text);
         auto pressed = screenUtil::addTextBox(*screenLayer, 0, rowY(row), optionLineWidth(), 30,
-                                              fonts::style(30, {0.6, 0.6, 0.6, 0.6}),
+                                              fonts::style(30, {0.7, 0.7, 0.7, 1}),
                                               engine::HAlign::Left, engine::VAlign::Top, text);
         pressed->setVisible(false);
         optionProps[option.name] = line;

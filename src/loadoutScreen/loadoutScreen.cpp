@@ -23,6 +23,9 @@ constexpr double kRowHeight = 30;
 // 150-unit side box.
 constexpr double kRowTextSize = 25;
 constexpr double kSideTextSize = 18;
+// Rows that cannot be picked now, the dimmed main rows and the items over the budget alike: dim
+// on the black screen, yet still readable (over 3:1).
+constexpr double kGreyedOut = 0.4;
 constexpr double kShipWidth = 125;
 constexpr double kShipHeight = kShipWidth * 512 / 256;
 
@@ -98,7 +101,7 @@ void LoadoutScreen::drawMenuItem(const std::string& name, const std::string& gro
     PropGroup& rows = propGroups[group];
     rows[name] = rowBox(layer, kMainRowX, y, text, 1, true);
     rows[name + "Pressed"] = rowBox(layer, kMainRowX, y, text, 0.6, false);
-    rows[name + "GreyOut"] = rowBox(layer, kMainRowX, y, text, 0.1, false);
+    rows[name + "GreyOut"] = rowBox(layer, kMainRowX, y, text, kGreyedOut, false);
     buttonList("menuButtonList")->addButton(name, rows[name], rows[name + "Pressed"]);
 }
 
@@ -113,7 +116,7 @@ void LoadoutScreen::drawSubMenuItems(const loadout::Kind& kind) {
         case loadout::RowLook::absent:
             break;
         case loadout::RowLook::unavailable:
-            rows[row.id] = rowBox(layer, kSubMenuX, row.y, row.text, 0.4, false);
+            rows[row.id] = rowBox(layer, kSubMenuX, row.y, row.text, kGreyedOut, false);
             break;
         case loadout::RowLook::selectable:
             rows[row.id] = rowBox(layer, kSubMenuX, row.y, row.text, 1, false);

@@ -70,8 +70,9 @@ CrewMember clarence() {
                       "deserves. He can coax power out of a dead reactor and make two broken "
                       "parts into one that works.",
                       "He is the last of the people of The Giza, a colony ship whose settlers "
-                      "came down on Cursa generations ago. The Llaxon starved them into "
-                      "needing them, and one by one the others were gone.",
+                      "came down on Cursa generations ago. The Llaxon cut off their food "
+                      "until the settlers had to work for them, and one by one the others "
+                      "died.",
                       "The Llaxon held him for years and forced him to build weapons for "
                       "their fleet. He did the work because he had no choice, and he has "
                       "never forgiven them for it.",

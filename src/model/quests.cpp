@@ -20,9 +20,10 @@ Quest quest(std::string id, std::string name, std::string beforeComplete,
 }
 
 constexpr std::string_view theOldShip =
-    "The colony of Artemis has bought its first starship: an old freighter, long past its best "
-    "years and in poor repair. Half of its systems do not work and the other half are held "
-    "together with tape, but it flies, and it is ours.";
+    "The colony of Artemis has a starship again: the old captain's yacht of the Artemis, dug "
+    "out of a buried hangar by the resistance. She is long past her best years and in poor "
+    "repair. Half of her systems do not work and the other half are held together with tape, "
+    "but she flies, and she is ours.";
 constexpr std::string_view theCrew =
     "You have been given command. Oleg, the colony's best pilot, sits at the helm, and Charlie "
     "looks after the ship's weapons. Both are old friends from the days of the resistance.";

@@ -298,7 +298,7 @@ namespace {
 
 const std::string& childOfLepusDescription() {
     static const std::string text = paragraphs({
-        "This planet is a daughter of Lepus, broken off from her long ago. Unlike its "
+        "This planet is a daughter of Lepus, made by her from her own crust long ago. Unlike its "
         "sister Lilepus it never awoke: it has no mind of its own.",
         "Its crust is rich in minerals of every kind, which makes it a prize for anyone able "
         "to carry it away.",
@@ -323,8 +323,8 @@ StarMapLocation lepus() {
                         "her whole crust over millions of years.",
                         "She thinks slowly and on a scale of ages, but she can speak with "
                         "those who visit her, and she is curious about them.",
-                        "Lepus is the mother of the other planets of her system, daughters "
-                        "that broke away from her as she grew. Only Lilepus ever awoke.",
+                        "Lepus is the mother of the other planets of her system: she made "
+                        "each of her daughters from her own crust. Only Lilepus ever awoke.",
                         "She is gentle, and very old, and she does not easily forget a "
                         "kindness or a wrong.",
                     })))

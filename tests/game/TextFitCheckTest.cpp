@@ -1,6 +1,7 @@
 // The text fit check itself, on boxes made as the screens make them: it passes a text that fits
-// and finds a text grown past its box, a box shrunk under its text, a word wider than its box and
-// a line that comes too near the window's edge, scrolled or not.
+// and finds a text grown past its box, a box shrunk under its text, a word wider than its box, a
+// line that comes too near the window's edge, scrolled or not, and two shown boxes whose lines
+// run into each other, over or beside.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,6 +66,51 @@ TEST(TextFitCheck, PassesWhatFitsAndFindsWhatDoesNot) {
         for (std::size_t i = 0; i < found.size(); ++i)
             EXPECT_NE(found[i].find(c.faultsSay[i]), std::string::npos) << found[i];
         layer->remove(box);
+    }
+}
+
+struct OverlapCase {
+    const char* what;
+    double secondX, secondY;  // the second box's left edge and top, beside the first's line
+    bool secondShown;
+    double secondScrollY;
+    std::size_t faults;
+};
+
+TEST(TextFitCheck, FindsShownBoxesWhoseDrawnLinesRunIntoEachOther) {
+    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
+    fonts::load();
+    const auto layer = std::make_shared<engine::Layer>(
+        std::make_shared<engine::Viewport>(engine::PixelRect{0, 0, 1024, 768}, W, H));
+    // One line from the left edge of a box 400 wide whose top is at y = 100.
+    const auto first = screenUtil::addTextBox(*layer, -200, -100, 400, 400, fonts::style(30),
+                                              engine::HAlign::Left, engine::VAlign::Top,
+                                              "Thank you for playing");
+    const double lineEnd = first->lines().at(0).left + first->lines().at(0).width;
+    const std::vector<OverlapCase> cases = {
+        {"a box beginning before the line ends", lineEnd - 10, 100, true, 0, 1},
+        {"a box beginning a space after the line", lineEnd + 9, 100, true, 0, 1},
+        {"a box a text size after the line", lineEnd + 30, 100, true, 0, 0},
+        {"a line half a line lower", lineEnd - 10, 85, true, 0, 1},
+        {"a line just below the first", lineEnd - 10, 70, true, 0, 0},
+        {"a hidden box", lineEnd - 10, 100, false, 0, 0},
+        {"a box scrolled up out of the view", lineEnd - 10, 100, true, 400, 0},
+    };
+    for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto second = screenUtil::addTextBox(*layer, c.secondX + 150, c.secondY - 150, 300,
+                                                   300, fonts::style(30), engine::HAlign::Left,
+                                                   engine::VAlign::Top, "Goodbye");
+        second->setVisible(c.secondShown);
+        second->setLoc(0, c.secondScrollY);
+        const std::vector<std::string> found = textFit::overlapFaults(*layer);
+        EXPECT_EQ(found.size(), c.faults) << testing::PrintToString(found);
+        if (c.faults) {
+            EXPECT_NE(found.at(0).find("\"Thank you for playing\" runs into line \"Goodbye\""),
+                      std::string::npos)
+                << found.at(0);
+        }
+        layer->remove(second);
     }
 }
 

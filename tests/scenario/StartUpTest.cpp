@@ -133,7 +133,7 @@ TEST(StartUp, TheModuleLoadsFillEveryScreenRegistryAndShipType) {
 TEST(StartUp, SetsTheInterfaceColours) {
     harness::Game game;
     EXPECT_DOUBLE_EQ(titleColorB, 200 / 255.0);
-    EXPECT_DOUBLE_EQ(bannerButtonPressedColorR, 50 / 255.0);
+    EXPECT_DOUBLE_EQ(bannerButtonPressedColorR, 225 / 255.0);
     EXPECT_DOUBLE_EQ(bannerHRColorB, 100 / 255.0);
     EXPECT_DOUBLE_EQ(bannerHRColorR, 0);
 }

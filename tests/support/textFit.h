@@ -1,12 +1,15 @@
 #pragma once
 // Whether a text fits the box that shows it, with the game's font as the screen draws it: every
 // line the text needs is inside the box (none dropped, no word broken between letters), and each
-// line keeps the text margin from the window's left and right edges.
+// line keeps the text margin from the window's left and right edges. Across boxes: no drawn line
+// of a shown box runs into one of another shown box of its layer, over it or so close beside it
+// that the two read as one line.
 //
 //   for (const std::string& fault : textFit::screenFaults("loadout")) ADD_FAILURE() << fault;
 //   auto faults = textFit::faults(*captionBox, *layer, "a caption the box has not shown yet");
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -44,6 +47,36 @@ inline std::string plain(const std::u32string& line) {
     std::string text;
     for (char32_t c : line) text += c < 0x80 ? char(c) : '?';
     return text;
+}
+
+// Where a box draws its lines in its layer's world: each line as wide as its glyphs and as tall
+// as the text size, moved by the box's location; only the lines inside the layer's view.
+struct DrawnLine {
+    engine::Rect rect;
+    std::string text;
+    double size;
+};
+
+inline std::vector<DrawnLine> drawnLines(const engine::TextBox& box, const engine::Layer& layer) {
+    std::vector<DrawnLine> drawn;
+    const engine::Rect view = layer.visibleWorld();
+    const engine::Vec2 offset = box.loc();
+    const double size = box.style().size;
+    for (const engine::TextLine& line : box.lines()) {
+        if (line.text.empty()) continue;
+        const engine::Rect at{line.left + offset.x, line.top - size + offset.y,
+                              line.left + line.width + offset.x, line.top + offset.y};
+        if (at.yMax > view.yMin && at.yMin < view.yMax) drawn.push_back({at, plain(line.text), size});
+    }
+    return drawn;
+}
+
+// The gap between two lines that share some height, negative where they overlap; none where
+// they do not share any (lines stacked one above the other may touch).
+inline std::optional<double> gapBeside(const engine::Rect& a, const engine::Rect& b) {
+    constexpr double touch = 1e-6;
+    if (a.yMin >= b.yMax - touch || b.yMin >= a.yMax - touch) return std::nullopt;
+    return std::max(a.xMin, b.xMin) - std::min(a.xMax, b.xMax);
 }
 
 }  // namespace detail
@@ -97,17 +130,45 @@ inline std::vector<std::string> faults(const engine::TextBox& box, const engine:
     return found;
 }
 
-// The faults of every text box (shown or hidden) of every layer on the render list, each line
-// led by `where`.
+// The lines of shown boxes of `layer` that run into a line of another shown box: over it, or
+// beside it with less than the larger text size between them. One line per pair of lines.
+inline std::vector<std::string> overlapFaults(const engine::Layer& layer) {
+    std::vector<std::vector<detail::DrawnLine>> boxes;
+    for (const auto& drawable : layer.drawOrder()) {
+        const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable);
+        if (box && box->isVisible()) boxes.push_back(detail::drawnLines(*box, layer));
+    }
+    std::vector<std::string> found;
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            for (const detail::DrawnLine& first : boxes[a])
+                for (const detail::DrawnLine& second : boxes[b]) {
+                    const std::optional<double> gap = detail::gapBeside(first.rect, second.rect);
+                    const double gutter = std::max(first.size, second.size);
+                    if (!gap || *gap >= gutter) continue;
+                    std::ostringstream what;
+                    what << "line \"" << first.text << "\" runs into line \"" << second.text
+                         << "\" of another box: ";
+                    if (*gap < 0) what << "they overlap";
+                    else what << *gap << " units apart, less than " << gutter;
+                    found.push_back(what.str());
+                }
+    return found;
+}
+
+// The faults of every text box (shown or hidden) of every layer on the render list, and the
+// overlaps of its shown ones, each line led by `where`.
 inline std::vector<std::string> screenFaults(std::string_view where) {
     std::vector<std::string> found;
+    const auto add = [&](std::vector<std::string> faults) {
+        for (std::string& fault : faults) found.push_back(std::string(where) + ": " + std::move(fault));
+    };
     for (const auto& layer : engine::renderList().layers()) {
         for (const auto& drawable : layer->drawOrder()) {
             const auto box = std::dynamic_pointer_cast<engine::TextBox>(drawable);
-            if (!box) continue;
-            for (std::string& fault : faults(*box, *layer, box->string()))
-                found.push_back(std::string(where) + ": " + std::move(fault));
+            if (box) add(faults(*box, *layer, box->string()));
         }
+        add(overlapFaults(*layer));
     }
     return found;
 }

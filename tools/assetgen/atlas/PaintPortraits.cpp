@@ -1,7 +1,7 @@
 // Head-and-shoulders portraits of the crew and the characters met on the way. Every human is
 // built from a face of their own (head shape, age, eyes, nose, mouth, hair) and an expression
 // that fits how they speak; the other peoples are drawn as the story tells of them: the Llaxon
-// came out of the sea, the Takataka are a furred rodent people, the Ants are insects without a
+// rose from the deep, the Takataka are a furred rodent people, the Ants are insects without a
 // hair on them, Lepus and her daughter are living planets. Each portrait is a card that stops a
 // few pixels short of its frame's edge.
 #include <cmath>
@@ -46,7 +46,10 @@ const Expression kBeaming{.browTilt = -2, .browLift = 4, .lid = 0.05, .smile = 8
 enum class Hair { None, Crew, Short, Swept, Receding, Undercut, Ponytail, Bun, Curls, Long, Bandana };
 enum class Facial { None, Stubble, Beard, Moustache, Goatee };
 enum class Nose { Straight, Broad, Hooked, Button, Slits };
-enum class Clothes { Shirt, Jacket, HighCollar, FlightSuit, Overalls, Bare, Parka, Robe, Tunic };
+enum class Clothes {
+    Shirt, Jacket, HighCollar, FlightSuit, Overalls, Bare, Parka, Robe, Tunic,
+    Sweater, Vest, ZipJacket, Coat, Turtleneck, Uniform
+};
 
 // A human (or human-like) face and bust.
 struct Person {
@@ -63,7 +66,11 @@ struct Person {
     double noseLength = 1;
     Facial facial = Facial::None;
     Clothes dress = Clothes::Shirt;
-    double build = 1;  // shoulder breadth
+    double build = 1;       // shoulder breadth
+    double shoulders = 0.5; // 0 narrow and sloping ... 1 square
+    double neck = 1;        // the neck's thickness
+    double ears = 1;        // the ears' size
+    double eyeOpen = 0.85;  // the eye's height to its width: narrow ... round
     bool woman = false, freckles = false, scar = false, eyepatch = false, glasses = false,
          crown = false, aider = false, goggles = false, blotches = false, hologram = false,
          alien = false, headdress = false, helmet = false;
@@ -127,9 +134,12 @@ void fill(cairo_t* cr, const Rgba& c) {
 void bust(cairo_t* cr, const Person& p) {
     const double b = p.build;
     const Rgba cloth = p.dress == Clothes::Bare ? hex(p.skin) : hex(p.clothes);
+    // the shoulder line bends at the shoulder: gently for a sloping build, sharply for a square one
+    const double q = p.shoulders;
+    const double c1x = (120 + 18 * q) * b, c1y = 252 - 30 * q, c2x = (50 + 64 * q) * b, c2y = 218 - 6 * q;
     cairo_move_to(cr, kCx - 135 * b, 300);
-    cairo_curve_to(cr, kCx - 125 * b, 232, kCx - 70 * b, 216, kCx, 214);
-    cairo_curve_to(cr, kCx + 70 * b, 216, kCx + 125 * b, 232, kCx + 135 * b, 300);
+    cairo_curve_to(cr, kCx - c1x, c1y, kCx - c2x, c2y, kCx, 214);
+    cairo_curve_to(cr, kCx + c2x, c2y, kCx + c1x, c1y, kCx + 135 * b, 300);
     cairo_close_path(cr);
     verticalGradient(cr, 210, 300, mix(cloth, hex(0xffffff), 0.15), scaled(cloth, 0.55));
     cairo_fill(cr);
@@ -193,6 +203,79 @@ void bust(cairo_t* cr, const Person& p) {
             polygonPath(cr, {{kCx - 26, 212}, {kCx, 240}, {kCx + 26, 212}, {kCx + 12, 222},
                              {kCx, 230}, {kCx - 12, 222}});
             fill(cr, light);
+            break;
+        case Clothes::Sweater:  // a round knitted neck and ribbing
+            cairo_move_to(cr, kCx - 34, 216);
+            cairo_curve_to(cr, kCx - 26, 238, kCx + 26, 238, kCx + 34, 216);
+            stroke(cr, dark, 9);
+            for (int i = -6; i <= 6; ++i) {
+                cairo_move_to(cr, kCx + i * 18, 250 + std::abs(i) * 2);
+                cairo_line_to(cr, kCx + i * 19, 300);
+            }
+            stroke(cr, withAlpha(dark, 0.35), 1.5);
+            break;
+        case Clothes::Vest:  // a utility vest with pockets over a plain round-necked shirt
+            cairo_move_to(cr, kCx - 28, 214);
+            cairo_curve_to(cr, kCx - 20, 232, kCx + 20, 232, kCx + 28, 214);
+            cairo_line_to(cr, kCx + 28, 300);
+            cairo_line_to(cr, kCx - 28, 300);
+            cairo_close_path(cr);
+            fill(cr, hex(0x3a3a34));
+            for (double sd : {-1.0, 1.0}) {
+                roundedRect(cr, kCx + sd * 58 - 16, 252, 32, 26, 3);
+                fill(cr, dark);
+                cairo_move_to(cr, kCx + sd * 58 - 16, 258);
+                cairo_line_to(cr, kCx + sd * 58 + 16, 258);
+                stroke(cr, light, 1.5);
+            }
+            break;
+        case Clothes::ZipJacket:  // a stand collar and a zip down the front
+            for (double sd : {-1.0, 1.0}) {
+                polygonPath(cr, {{kCx + sd * 4, 210}, {kCx + sd * 40, 206}, {kCx + sd * 42, 222}, {kCx + sd * 4, 228}});
+                fill(cr, light);
+            }
+            cairo_move_to(cr, kCx, 226);
+            cairo_line_to(cr, kCx, 300);
+            stroke(cr, hex(0xd8d0b0), 2.5);
+            break;
+        case Clothes::Coat:  // an open coat with broad lapels over a dark shirt
+            polygonPath(cr, {{kCx - 30, 214}, {kCx + 30, 214}, {kCx + 22, 300}, {kCx - 22, 300}});
+            fill(cr, hex(0x201814));
+            for (double sd : {-1.0, 1.0}) {
+                polygonPath(cr, {{kCx + sd * 28, 212}, {kCx + sd * 62, 224}, {kCx + sd * 46, 258},
+                                 {kCx + sd * 58, 272}, {kCx + sd * 22, 300}});
+                fill(cr, dark);
+                for (int i = 0; i < 2; ++i) {
+                    circle(cr, kCx + sd * 38, 280 + i * 14, 3.5);
+                    fill(cr, hex(0xd8b060));
+                }
+            }
+            break;
+        case Clothes::Turtleneck:  // a close high neck, folded over, and a pendant
+            roundedRect(cr, kCx - 30, 196, 60, 30, 10);
+            verticalGradient(cr, 196, 226, light, cloth);
+            cairo_fill(cr);
+            cairo_move_to(cr, kCx - 30, 208);
+            cairo_curve_to(cr, kCx - 10, 212, kCx + 10, 212, kCx + 30, 208);
+            stroke(cr, dark, 2);
+            circle(cr, kCx, 262, 7);
+            fill(cr, hex(0xd02040));
+            circle(cr, kCx, 262, 7);
+            stroke(cr, hex(0xe8c860), 2);
+            break;
+        case Clothes::Uniform:  // a service shirt: pointed collar, buttons, pocket flaps, epaulettes
+            for (double sd : {-1.0, 1.0}) {
+                polygonPath(cr, {{kCx + sd * 2, 222}, {kCx + sd * 34, 208}, {kCx + sd * 24, 240}});
+                fill(cr, light);
+                roundedRect(cr, kCx + sd * 56 - 18, 256, 36, 10, 3);
+                fill(cr, dark);
+                roundedRect(cr, kCx + sd * 98 - 18, 230, 36, 9, 3);
+                fill(cr, scaled(cloth, 0.75));
+            }
+            for (int i = 0; i < 4; ++i) {
+                circle(cr, kCx, 244 + i * 16, 2.6);
+                fill(cr, scaled(cloth, 0.45));
+            }
             break;
     }
 }
@@ -380,7 +463,7 @@ void eyes(cairo_t* cr, const Person& p, const FaceGeometry& g) {
         const double x = kCx + s * g.eyeSpread, y = g.eyeY;
         if (p.eyepatch && s < 0) continue;
         cairo_save(cr);
-        ellipse(cr, x, y, r * 1.35, r * 0.85);
+        ellipse(cr, x, y, r * 1.35, r * p.eyeOpen);
         cairo_clip_preserve(cr);
         fill(cr, hex(0xf2eee6));
         circle(cr, x + p.look.gaze, y + 0.5, r * 0.62);
@@ -691,15 +774,17 @@ void human(cairo_t* cr, const Person& p) {
     const FaceGeometry g = geometryOf(p);
     const Rgba skin = hex(p.skin);
     hairBehind(cr, p, g);
-    roundedRect(cr, kCx - 18 - p.headW * 0.1, g.cy + p.headH * 0.55, 36 + p.headW * 0.2, 56, 10);
+    const double neckW = (36 + p.headW * 0.2) * p.neck;
+    roundedRect(cr, kCx - neckW / 2, g.cy + p.headH * 0.55, neckW, 56, 10);
     setColor(cr, scaled(skin, 0.78));
     cairo_fill(cr);
     bust(cr, p);
     if (!p.alien && !p.helmet)
         for (double s : {-1.0, 1.0}) {
-            ellipse(cr, kCx + s * (p.headW + 1), g.eyeY + 6, 9, 15);
+            const double e = p.ears;
+            ellipse(cr, kCx + s * (p.headW + 1 + 2 * (e - 1)), g.eyeY + 6 + 4 * (e - 1), 9 * e, 15 * e);
             fill(cr, scaled(skin, 0.88));
-            ellipse(cr, kCx + s * (p.headW + 2), g.eyeY + 6, 4, 9);
+            ellipse(cr, kCx + s * (p.headW + 2 + 2 * (e - 1)), g.eyeY + 6 + 4 * (e - 1), 4 * e, 9 * e);
             fill(cr, withAlpha(scaled(skin, 0.6), 0.6));
         }
     if (p.dress == Clothes::Parka) {  // the hood up behind the head
@@ -883,87 +968,120 @@ void rodent(cairo_t* cr, const Rodent& r) {
     }
 }
 
-// The Llaxon crawled out of the sea: a wide fish mouth full of teeth, gill frills and a fin crest.
+// The Llaxon rose from the deep: a fish's head, blue-green above and pale below, round lidless
+// eyes, rayed fins where ears would be, gill slits, barbels at the corners of a wide mouth of
+// small peg teeth, and the glints of the water they still carry with them.
 void llaxon(cairo_t* cr, std::uint32_t skinRgb, bool leader) {
-    const Rgba skin = hex(skinRgb);
-    bust(cr, Person{.skin = skinRgb, .hairColour = 0, .clothes = leader ? 0xc0a030u : 0x3a4a3au,
+    const Rgba skin = hex(skinRgb), belly = mix(skin, hex(0xf0f4e0), 0.6), fin = mix(skin, hex(0x60c0ff), 0.4);
+    for (int i = 0; i < 9; ++i) {  // bubbles rising past them
+        const double x = 30 + (i * 73) % 240, y = 250 - ((i * 97) % 220);
+        circle(cr, x, y, 2.5 + (i % 3) * 1.5);
+        stroke(cr, withAlpha(hex(0xc0f0ff), 0.35), 1.2);
+    }
+    bust(cr, Person{.skin = skinRgb, .hairColour = 0, .clothes = leader ? 0xc0a030u : 0x2a4a5au,
                     .backdrop = 0, .hair = Hair::None, .look = {},
                     .dress = leader ? Clothes::Robe : Clothes::FlightSuit, .build = 1.05});
-    cairo_move_to(cr, kCx, 34);  // the dorsal fin, ribbed
-    cairo_curve_to(cr, kCx + 30, 40, kCx + 34, 70, kCx + 26, 92);
-    cairo_line_to(cr, kCx - 26, 92);
-    cairo_curve_to(cr, kCx - 34, 70, kCx - 30, 40, kCx, 34);
-    verticalGradient(cr, 34, 92, mix(skin, hex(0xff8060), 0.35), scaled(skin, 0.6));
+    cairo_move_to(cr, kCx - 6, 30);  // the dorsal fin, its rays fanning back
+    cairo_curve_to(cr, kCx + 34, 30, kCx + 44, 62, kCx + 30, 92);
+    cairo_line_to(cr, kCx - 22, 92);
+    cairo_curve_to(cr, kCx - 26, 64, kCx - 20, 40, kCx - 6, 30);
+    verticalGradient(cr, 30, 92, withAlpha(fin, 0.85), scaled(skin, 0.6));
     cairo_fill(cr);
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, kCx + i * 10, 90);
-        cairo_line_to(cr, kCx + i * 9, 42 + std::abs(i) * 6);
+    for (int i = -2; i <= 3; ++i) {
+        cairo_move_to(cr, kCx + i * 8, 90);
+        cairo_line_to(cr, kCx + i * 11 + 4, 38 + std::abs(i - 1) * 5);
     }
-    stroke(cr, withAlpha(scaled(skin, 0.45), 0.7), 1.5);
-    for (double s : {-1.0, 1.0}) {  // gill frills fanning out behind the jaw
-        for (int i = 0; i < 4; ++i) {
-            cairo_move_to(cr, kCx + s * 52, 130 + i * 12);
-            cairo_curve_to(cr, kCx + s * 84, 112 + i * 16, kCx + s * 92, 130 + i * 16, kCx + s * 60, 146 + i * 12);
-            cairo_close_path(cr);
-            setColor(cr, mix(skin, hex(0xff8060), 0.2 + i * 0.1));
-            cairo_fill(cr);
+    stroke(cr, withAlpha(scaled(skin, 0.4), 0.7), 1.5);
+    for (double sd : {-1.0, 1.0}) {  // side fins where ears would be, rayed and see-through
+        cairo_move_to(cr, kCx + sd * 60, 104);
+        cairo_curve_to(cr, kCx + sd * 96, 84, kCx + sd * 112, 118, kCx + sd * 104, 150);
+        cairo_curve_to(cr, kCx + sd * 90, 142, kCx + sd * 74, 140, kCx + sd * 62, 146);
+        cairo_close_path(cr);
+        setColor(cr, withAlpha(fin, 0.75));
+        cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            cairo_move_to(cr, kCx + sd * 62, 110 + i * 8);
+            cairo_line_to(cr, kCx + sd * (96 + i * 2), 92 + i * 13);
         }
+        stroke(cr, withAlpha(scaled(skin, 0.45), 0.8), 1.3);
     }
-    cairo_move_to(cr, kCx, 66);  // a broad, flat head
-    cairo_curve_to(cr, kCx + 70, 66, kCx + 76, 150, kCx + 56, 188);
-    cairo_curve_to(cr, kCx + 36, 212, kCx - 36, 212, kCx - 56, 188);
-    cairo_curve_to(cr, kCx - 76, 150, kCx - 70, 66, kCx, 66);
-    sphereGradient(cr, kCx, 120, 86, mix(skin, hex(0xffffff), 0.25), scaled(skin, 0.45));
-    cairo_fill_preserve(cr);
+    cairo_move_to(cr, kCx, 62);  // a broad head running into the body without a neck
+    cairo_curve_to(cr, kCx + 72, 62, kCx + 78, 150, kCx + 62, 196);
+    cairo_curve_to(cr, kCx + 40, 222, kCx - 40, 222, kCx - 62, 196);
+    cairo_curve_to(cr, kCx - 78, 150, kCx - 72, 62, kCx, 62);
+    cairo_path_t* head = cairo_copy_path(cr);
+    verticalGradient(cr, 62, 220, mix(skin, hex(0xffffff), 0.15), scaled(skin, 0.6));
+    cairo_fill(cr);
     cairo_save(cr);
+    cairo_append_path(cr, head);
     cairo_clip(cr);
-    setColor(cr, withAlpha(scaled(skin, 0.55), 0.45));  // scales in overlapping rows
-    cairo_set_line_width(cr, 1.2);
-    for (int row = 0; row < 6; ++row)
+    ellipse(cr, kCx, 200, 58, 46);  // the pale underside of a fish, from the mouth down
+    verticalGradient(cr, 150, 240, withAlpha(belly, 0), belly);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);  // round fish scales over the crown
+    setColor(cr, withAlpha(mix(skin, hex(0xd0f8ff), 0.5), 0.35));
+    for (int row = 0; row < 5; ++row)
         for (int col = -4; col <= 4; ++col) {
-            const double x = kCx + col * 16 + (row % 2) * 8, y = 74 + row * 11;
-            cairo_arc(cr, x, y, 8, 0.1 * M_PI, 0.9 * M_PI);
+            const double x = kCx + col * 14 + (row % 2) * 7, y = 70 + row * 10;
             cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 7, 0.05 * M_PI, 0.95 * M_PI);
         }
     cairo_stroke(cr);
+    ellipseGlow(cr, kCx - 26, 82, 26, 10, withAlpha(hex(0xffffff), 0.25));  // wet shine
     cairo_restore(cr);
-    for (double s : {-1.0, 1.0}) {  // round, lidless fish eyes set wide
-        const double x = kCx + s * 36, y = 118;
-        circle(cr, x, y, 17);
-        sphereGradient(cr, x, y, 17, hex(0xfff0a0), hex(0xa07a10));
+    cairo_path_destroy(head);
+    for (double sd : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {  // gill slits low on the cheeks
+            cairo_move_to(cr, kCx + sd * (52 + i * 5), 150 + i * 4);
+            cairo_curve_to(cr, kCx + sd * (58 + i * 5), 162 + i * 4, kCx + sd * (58 + i * 5), 176 + i * 4,
+                           kCx + sd * (50 + i * 5), 186 + i * 3);
+        }
+        stroke(cr, withAlpha(scaled(skin, 0.35), 0.9), 2);
+        const double x = kCx + sd * 34, y = 116;  // a round, lidless eye with a round black pupil
+        circle(cr, x, y, 19);
+        fill(cr, scaled(skin, 0.4));
+        circle(cr, x, y, 16);
+        sphereGradient(cr, x, y, 16, hex(0xf0f8d0), hex(0x8a9a50));
         cairo_fill(cr);
-        ellipse(cr, x, y, 4, 13);
-        fill(cr, hex(0x080808));
-        circle(cr, x + 5, y - 6, 3);
+        circle(cr, x + sd * 1.5, y + 1, 8.5);
+        fill(cr, hex(0x060808));
+        circle(cr, x + 4, y - 5, 3);
         fill(cr, hex(0xffffff));
-        cairo_move_to(cr, x - s * 18, y - 20 + 8);  // a bony ridge drawn down over each eye
-        cairo_line_to(cr, x + s * 18, y - 24);
-        stroke(cr, scaled(skin, 0.4), 5);
     }
-    for (double s : {-1.0, 1.0}) {  // nostril slits
-        ellipse(cr, kCx + s * 8, 146, 2, 4);
+    for (double sd : {-1.0, 1.0}) {  // nostrils
+        circle(cr, kCx + sd * 9, 146, 2.5);
         fill(cr, scaled(skin, 0.3));
     }
-    // the wide mouth: a host's grin for the leader, a hiss for the pilot
-    const double corner = leader ? 162 : 176, middle = leader ? 184 : 180;
-    cairo_move_to(cr, kCx - 52, corner);
-    cairo_curve_to(cr, kCx - 30, middle + 6, kCx + 30, middle + 6, kCx + 52, corner);
-    cairo_curve_to(cr, kCx + 30, middle + 16, kCx - 30, middle + 16, kCx - 52, corner);
-    fill(cr, hex(0x3a0a10));
-    for (int i = -5; i <= 5; ++i) {  // needle teeth
-        const double x = kCx + i * 8.5, top = middle + 3 - std::abs(i) * 1.2 * (leader ? 1.6 : 0.4);
-        polygonPath(cr, {{x - 3, top}, {x + 3, top}, {x, top + 8}});
-        fill(cr, hex(0xf8f4e0));
+    // the wide mouth, thick-lipped: a host's smile for the leader, a gape for the pilot
+    const double corner = leader ? 168 : 176, middle = leader ? 186 : 184, open = leader ? 10 : 18;
+    cairo_move_to(cr, kCx - 46, corner);
+    cairo_curve_to(cr, kCx - 26, middle, kCx + 26, middle, kCx + 46, corner);
+    cairo_curve_to(cr, kCx + 26, middle + open, kCx - 26, middle + open, kCx - 46, corner);
+    cairo_close_path(cr);
+    fill(cr, hex(0x2a0a14));
+    for (int i = -4; i <= 4; ++i) {  // small peg teeth along the upper lip
+        const double x = kCx + i * 9;
+        roundedRect(cr, x - 2.2, middle - 2 - std::abs(i) * 1.1, 4.4, 5, 1.5);
+        fill(cr, hex(0xe8ecd8));
+    }
+    cairo_move_to(cr, kCx - 48, corner);  // the lips
+    cairo_curve_to(cr, kCx - 26, middle - 3, kCx + 26, middle - 3, kCx + 48, corner);
+    cairo_curve_to(cr, kCx + 26, middle + open + 3, kCx - 26, middle + open + 3, kCx - 48, corner);
+    stroke(cr, mix(skin, hex(0xff9080), 0.35), 3);
+    for (double sd : {-1.0, 1.0}) {  // barbels hanging from the corners of the mouth
+        cairo_move_to(cr, kCx + sd * 46, corner + 2);
+        cairo_curve_to(cr, kCx + sd * 58, corner + 20, kCx + sd * 50, corner + 34, kCx + sd * 60, corner + 48);
+        stroke(cr, scaled(skin, 0.55), 3);
     }
     if (leader) {
-        crown(cr, 70, hex(0x2080d0));
-    } else {
-        cairo_move_to(cr, kCx - 74, 120);
-        cairo_curve_to(cr, kCx - 76, 40, kCx + 76, 40, kCx + 74, 120);
-        cairo_line_to(cr, kCx + 62, 118);
-        cairo_curve_to(cr, kCx + 60, 62, kCx - 60, 62, kCx - 62, 118);
+        crown(cr, 66, hex(0x2080d0));
+    } else {  // the pilot's helmet, open over the crown
+        cairo_move_to(cr, kCx - 74, 118);
+        cairo_curve_to(cr, kCx - 76, 38, kCx + 76, 38, kCx + 74, 118);
+        cairo_line_to(cr, kCx + 64, 116);
+        cairo_curve_to(cr, kCx + 62, 60, kCx - 62, 60, kCx - 64, 116);
         cairo_close_path(cr);
-        verticalGradient(cr, 50, 120, hex(0x9aa89a), hex(0x3a4a3a));
+        verticalGradient(cr, 48, 118, hex(0x9aaab8), hex(0x3a4a5a));
         cairo_fill(cr);
     }
 }
@@ -1145,7 +1263,7 @@ void livingPlanet(cairo_t* cr, bool daughter) {
 void goat(cairo_t* cr) {
     const Rgba coat = hex(0xf0ece0), dark = hex(0xa09a8a);
     cairo_save(cr);
-    cairo_translate(cr, 62, 228);
+    cairo_translate(cr, 64, 190);  // high enough that the beard ends on the card
     cairo_rotate(cr, -0.18);
     for (double s : {-1.0, 1.0}) {
         cairo_move_to(cr, s * 12, -26);  // horns
@@ -1174,7 +1292,7 @@ void goat(cairo_t* cr) {
     cairo_move_to(cr, -5, 47);
     cairo_curve_to(cr, -1, 50, 1, 50, 5, 47);
     stroke(cr, hex(0x5a4a3a), 1.5);
-    polygonPath(cr, {{-8, 48}, {8, 48}, {2, 74}, {-1, 76}});  // beard
+    polygonPath(cr, {{-8, 48}, {8, 48}, {3, 70}, {0, 80}, {-3, 70}});  // beard
     fill(cr, scaled(coat, 0.85));
     cairo_restore(cr);
 }
@@ -1188,21 +1306,21 @@ const std::map<std::string, Person>& cast() {
         t["charlie"] = {.skin = 0xf0c4a4, .hairColour = 0xc8401e, .clothes = 0x2a5a8a,
                         .backdrop = 0x10243a, .hair = Hair::Undercut, .look = kFierce,
                         .headW = 50, .headH = 64, .jaw = 0.74, .chin = 0.28, .iris = 0x3a7a4a,
-                        .nose = Nose::Button, .dress = Clothes::Jacket, .build = 0.9,
+                        .nose = Nose::Button, .dress = Clothes::Vest, .build = 0.9, .shoulders = 0.6, .neck = 0.85, .ears = 0.9, .eyeOpen = 0.72,
                         .woman = true, .freckles = true, .scar = true};
         // Oleg: the captain's old friend and pilot, warm and hearty; a broad face and a beard.
         t["oleg"] = {.skin = 0xe8b890, .hairColour = 0x4a3220, .clothes = 0x3a3a5a,
                      .backdrop = 0x141a2a, .hair = Hair::Swept, .look = kWarm, .headW = 58,
                      .headH = 64, .jaw = 0.92, .chin = 0.42, .age = 0.4, .iris = 0x5a7a9a,
-                     .nose = Nose::Broad, .facial = Facial::Beard, .dress = Clothes::Jacket,
-                     .build = 1.1};
+                     .nose = Nose::Broad, .facial = Facial::Beard, .dress = Clothes::Sweater,
+                     .build = 1.1, .shoulders = 0.35, .neck = 1.3, .ears = 1.1, .eyeOpen = 0.8};
         // Clarence: changed by the radiation his people lived through; gentle, and never far
         // from his grief. With Francis he is wistful, without him bereft.
         t["clarenceWithGoat"] = {.skin = 0xc8c0a0, .hairColour = 0x6a6a5a, .clothes = 0x7a5a2a,
                                  .backdrop = 0x2a1e10, .hair = Hair::None, .look = kSombre,
                                  .headW = 57, .headH = 72, .jaw = 0.7, .chin = 0.3, .age = 0.55,
                                  .eyeSize = 1.25, .iris = 0x8a6a2a, .nose = Nose::Hooked,
-                                 .noseLength = 1.1, .dress = Clothes::Overalls, .build = 0.9,
+                                 .noseLength = 1.1, .dress = Clothes::Overalls, .build = 0.9, .shoulders = 0.05, .neck = 0.78, .ears = 1.25, .eyeOpen = 0.95,
                                  .goggles = true, .blotches = true};
         t["clarenceWithoutGoat"] = t["clarenceWithGoat"];
         t["clarenceWithoutGoat"].look = kGrief;
@@ -1210,7 +1328,7 @@ const std::map<std::string, Person>& cast() {
         t["frank"] = {.skin = 0xb07a58, .hairColour = 0x5a5048, .clothes = 0x4a5a3a,
                       .backdrop = 0x142014, .hair = Hair::Crew, .look = kStern, .headW = 58,
                       .headH = 66, .jaw = 1.0, .chin = 0.5, .age = 0.75, .iris = 0x3a2a1a,
-                      .facial = Facial::Stubble, .dress = Clothes::Shirt, .build = 1.2,
+                      .facial = Facial::Stubble, .dress = Clothes::Uniform, .build = 1.2, .shoulders = 1.0, .neck = 1.4, .ears = 0.95, .eyeOpen = 0.66,
                       .scar = true, .aider = true};
         t["frankNude"] = t["frank"];
         t["frankNude"].dress = Clothes::Bare;
@@ -1218,13 +1336,13 @@ const std::map<std::string, Person>& cast() {
         t["humanPilot"] = {.skin = 0xd8a888, .hairColour = 0x2a2010, .clothes = 0x4a5a6a,
                            .backdrop = 0x1a2028, .hair = Hair::None, .look = kDutiful,
                            .headW = 50, .headH = 66, .jaw = 0.82, .chin = 0.36, .age = 0.05,
-                           .iris = 0x4a6a8a, .dress = Clothes::FlightSuit, .helmet = true};
+                           .iris = 0x4a6a8a, .dress = Clothes::FlightSuit, .shoulders = 0.8, .neck = 1.05, .helmet = true};
         // The Magistrate: law and faith in one person; old, austere, weighing every word.
         t["magistrate"] = {.skin = 0xe8c0a0, .hairColour = 0xd8d8d8, .clothes = 0x5a1a2a,
                            .backdrop = 0x2a0a10, .hair = Hair::None, .look = kStern,
                            .headW = 48, .headH = 68, .jaw = 0.66, .chin = 0.26, .age = 0.85,
                            .iris = 0x5a6a7a, .nose = Nose::Hooked, .dress = Clothes::Robe,
-                           .build = 0.95, .woman = true, .headdress = true};
+                           .build = 0.95, .shoulders = 0.15, .neck = 0.75, .ears = 1.15, .eyeOpen = 0.7, .woman = true, .headdress = true};
         // The Malvar: a people of thinkers with a ridge of bone over the eyes; in the long
         // winter hooded and sombre, in the returned sun at ease.
         t["malvarWithCoat"] = {.skin = 0x9aa8b8, .hairColour = 0, .clothes = 0x5a3a20,
@@ -1242,30 +1360,30 @@ const std::map<std::string, Person>& cast() {
         t["mary"] = {.skin = 0x8a5a3a, .hairColour = 0x1a1210, .clothes = 0x6a2a6a,
                      .backdrop = 0x200a20, .hair = Hair::Curls, .look = kFriendly, .headW = 52,
                      .headH = 64, .jaw = 0.78, .chin = 0.32, .age = 0.4, .iris = 0x3a2010,
-                     .nose = Nose::Broad, .dress = Clothes::Overalls, .build = 0.9,
+                     .nose = Nose::Broad, .dress = Clothes::ZipJacket, .build = 0.9, .shoulders = 0.45, .neck = 0.9, .eyeOpen = 1.0,
                      .woman = true};
         // The pirate: "Names are for friends and for headstones." A sneer, a patch, a bandana.
         t["pirate"] = {.skin = 0xc08a68, .hairColour = 0x1a1a1a, .clothes = 0x7a2020,
                        .backdrop = 0x200a0a, .hair = Hair::Bandana, .look = kSneer,
                        .headW = 56, .headH = 66, .jaw = 0.96, .chin = 0.4, .age = 0.45,
-                       .nose = Nose::Hooked, .facial = Facial::Beard, .dress = Clothes::Jacket,
-                       .build = 1.15, .eyepatch = true};
+                       .nose = Nose::Hooked, .facial = Facial::Beard, .dress = Clothes::Coat,
+                       .build = 1.15, .shoulders = 0.85, .neck = 1.3, .ears = 1.05, .eyeOpen = 0.8, .eyepatch = true};
         // The pirate queen: proud and cold, a ruler who offers terms once.
         t["pirateQueen"] = {.skin = 0xe0a888, .hairColour = 0x1a0a1a, .clothes = 0x2a2a2a,
                             .backdrop = 0x2a0a14, .hair = Hair::Long, .look = kHaughty,
                             .headW = 50, .headH = 68, .jaw = 0.7, .chin = 0.26, .age = 0.3,
-                            .iris = 0x6a2a4a, .dress = Clothes::Jacket, .woman = true,
+                            .iris = 0x6a2a4a, .dress = Clothes::Turtleneck, .shoulders = 0.55, .neck = 0.8, .ears = 0.85, .eyeOpen = 0.68, .woman = true,
                             .crown = true};
         // The Proctor: the colony's leader, a man worn thin by the years of the Ants in his head.
         t["proctor"] = {.skin = 0xd8b098, .hairColour = 0x8a8278, .clothes = 0x2a3a5a,
                         .backdrop = 0x0a1428, .hair = Hair::Receding, .look = kWorried,
                         .headW = 52, .headH = 70, .jaw = 0.8, .chin = 0.34, .age = 0.65,
-                        .iris = 0x4a5a6a, .facial = Facial::Goatee, .dress = Clothes::HighCollar};
+                        .iris = 0x4a5a6a, .facial = Facial::Goatee, .dress = Clothes::HighCollar, .shoulders = 0.1, .neck = 0.85, .ears = 1.15, .eyeOpen = 0.8};
         // The Syrma consultant: a hologram of a saleswoman, cheerful to the last photon.
         t["syrmaConsultant"] = {.skin = 0xa8e8f0, .hairColour = 0x3ab0d0, .clothes = 0x2a6a8a,
                                 .backdrop = 0x06202a, .hair = Hair::Bun, .look = kBeaming,
                                 .headW = 50, .headH = 64, .jaw = 0.72, .chin = 0.28,
-                                .iris = 0x1a6a8a, .nose = Nose::Button, .dress = Clothes::Jacket,
+                                .iris = 0x1a6a8a, .nose = Nose::Button, .dress = Clothes::Jacket, .shoulders = 0.6, .neck = 0.85, .eyeOpen = 1.0,
                                 .woman = true, .hologram = true};
         return t;
     }();
@@ -1298,8 +1416,8 @@ void paintPortraits(const FrameCanvas& c) {
         }
         else if (n == "jarvis") rodent(cr, {0xc89058, 0xf0d8b0, 0x7a2a5a, false});
         else if (n == "takatakaPilot") rodent(cr, {0x7a5a40, 0xc0a080, 0x5a6040, true});
-        else if (n == "llaxonLeader") llaxon(cr, 0x3a8a7a, true);
-        else if (n == "llaxonPilot") llaxon(cr, 0x4a9a6a, false);
+        else if (n == "llaxonLeader") llaxon(cr, 0x2a7a8a, true);
+        else if (n == "llaxonPilot") llaxon(cr, 0x3a8a9a, false);
         else if (n == "antTelepathy") ant(cr);
         else if (n == "yepp") yepp(cr);
         else if (n == "ungiri") ungiri(cr);

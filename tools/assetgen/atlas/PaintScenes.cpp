@@ -1,6 +1,7 @@
 // The pictures of the intro, tutorial and ending cut scenes, composed from the
 // same ships, planets and controls that the game screens show.
 #include <cmath>
+#include <tuple>
 
 #include "atlas/Art.h"
 #include "atlas/Painters.h"
@@ -78,15 +79,23 @@ void moonGround(cairo_t* cr, double w, double h, ColonyState state, std::uint64_
     }
 }
 
+// What grows in the fields: full crops, the ashes the hive left, or the first thin rows sown
+// in the ashes since.
+enum class Crops { Grown, Burned, Sown };
+
 // Rows of crops fanning away in perspective between x0 and x1 at the foot of the domes.
-void fields(cairo_t* cr, double x0, double x1, double y0, double y1, bool burned, bool night) {
+void fields(cairo_t* cr, double x0, double x1, double y0, double y1, Crops crops, bool night) {
     polygonPath(cr, {{x0 + 20, y0}, {x1 - 20, y0}, {x1 + 30, y1}, {x0 - 30, y1}});
+    const bool grown = crops == Crops::Grown;
     const Rgba green = night ? hex(0x0e2a14) : hex(0x4a8a3a);
     const Rgba dark = night ? hex(0x06120a) : hex(0x2a5a24);
-    verticalGradient(cr, y0, y1, burned ? hex(0x2a2420) : green, burned ? hex(0x120e0c) : dark);
+    verticalGradient(cr, y0, y1, grown ? green : hex(0x2a2420), grown ? dark : hex(0x120e0c));
     cairo_fill(cr);
-    cairo_set_line_width(cr, 1.2);
-    setColor(cr, withAlpha(burned ? hex(0x5a3a2a) : hex(night ? 0x1a3a1c : 0x8ac06a), 0.5));
+    const Rgba rows = crops == Crops::Burned ? hex(0x5a3a2a)
+                      : crops == Crops::Sown ? hex(0x7a9a4a)
+                                             : hex(night ? 0x1a3a1c : 0x8ac06a);
+    cairo_set_line_width(cr, crops == Crops::Sown ? 0.9 : 1.2);
+    setColor(cr, withAlpha(rows, crops == Crops::Sown ? 0.75 : 0.5));
     for (int i = 0; i <= 10; ++i) {
         const double t = i / 10.0;
         cairo_move_to(cr, x0 + 20 + (x1 - x0 - 40) * t, y0);
@@ -207,7 +216,10 @@ void colony(const FrameCanvas& c, ColonyState state, int cracked = -1) {
         cairo_fill(cr);
     }
     moonGround(cr, w, h, state, 7400 + static_cast<int>(state));
-    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, state == ColonyState::Broken, night);
+    const Crops crops = state == ColonyState::Broken     ? Crops::Burned
+                        : state == ColonyState::Deserted ? Crops::Sown
+                                                         : Crops::Grown;
+    fields(cr, 250, 470, kHorizon + 2, kHorizon + 40, crops, night);
     const DomeAt domes[] = {{60, kHorizon + 2, 20}, {140, kHorizon + 4, 26}, {480, kHorizon + 3, 24},
                             {640, kHorizon + 2, 18}, {130, 300, 62}, {330, 292, 48}, {560, 318, 74}};
     // hazy far row, then walkways and the near row
@@ -234,13 +246,13 @@ void hive(cairo_t* cr, double x, double y, double size, double angle, double dri
     shipAt(cr, "antHive", x, y, size, size, angle, 0.3);
 }
 
-// One of the Ants: an upright insect, furless and armoured, six limbs and feelers, in the
-// green light of its hive.
+// One of the Ants, as the portraits draw them: brown chitin, a heart-shaped head with two
+// compound eyes, mandibles and beaded feelers, walking upright on two of its six limbs.
 void ant(cairo_t* cr, double x, double foot, double height, bool facingLeft) {
     cairo_save(cr);
     cairo_translate(cr, x, foot);
     cairo_scale(cr, facingLeft ? -height / 100 : height / 100, height / 100);
-    const Rgba shell = hex(0x1a2a14), sheen = hex(0x6aa04a);
+    const Rgba chitin = hex(0x6a3a1a), shell = scaled(chitin, 0.55), sheen = mix(chitin, hex(0xffffff), 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 5);
     setColor(cr, shell);
@@ -257,18 +269,113 @@ void ant(cairo_t* cr, double x, double foot, double height, bool facingLeft) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, -18, y + 12);
     }
-    cairo_move_to(cr, 6, -90);  // feelers
-    cairo_curve_to(cr, 14, -104, 22, -106, 28, -100);
-    cairo_move_to(cr, 2, -90);
-    cairo_curve_to(cr, 4, -106, 10, -112, 16, -110);
     cairo_stroke(cr);
-    ellipse(cr, -6, -34, 12, 16);  // abdomen, thorax, head
+    cairo_set_line_width(cr, 3);
+    for (const double lean : {0.0, 8.0}) {  // feelers, each ending in a bead
+        cairo_move_to(cr, 2 + lean * 0.5, -94);
+        cairo_curve_to(cr, 4 + lean, -110, 12 + lean, -116, 20 + lean, -114);
+        cairo_stroke(cr);
+        circle(cr, 20 + lean, -114, 2.6);
+        cairo_fill(cr);
+    }
+    ellipse(cr, -6, -34, 12, 16);  // abdomen and thorax
     ellipse(cr, 0, -60, 9, 14);
-    ellipse(cr, 4, -83, 9, 8);
-    verticalGradient(cr, -92, -20, sheen, shell);
+    verticalGradient(cr, -74, -18, sheen, shell);
     cairo_fill(cr);
-    circle(cr, 9, -85, 2.5);  // a glowing eye
-    setColor(cr, hex(0xd8ff8a));
+    // the head: wide at the eyes, narrow at the jaw
+    cairo_move_to(cr, 4, -96);
+    cairo_curve_to(cr, 18, -96, 20, -84, 14, -76);
+    cairo_curve_to(cr, 10, -72, 6, -70, 4, -70);
+    cairo_curve_to(cr, 0, -72, -6, -80, -6, -86);
+    cairo_curve_to(cr, -6, -94, -2, -96, 4, -96);
+    sphereGradient(cr, 6, -86, 14, sheen, scaled(chitin, 0.35));
+    cairo_fill(cr);
+    ellipse(cr, 11, -86, 4.5, 6);  // a compound eye, dark and faceted, with its shine
+    setColor(cr, hex(0x0a0806));
+    cairo_fill(cr);
+    circle(cr, 12.5, -88, 1.4);
+    setColor(cr, withAlpha(hex(0xffffff), 0.5));
+    cairo_fill(cr);
+    polygonPath(cr, {{8, -72}, {16, -70}, {12, -64}});  // mandibles
+    polygonPath(cr, {{3, -71}, {8, -66}, {2, -64}});
+    setColor(cr, shell);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The yacht seen from the side, standing on its landing legs: the steel hull, warm stripe and
+// cyan engine of the ship the battles show from above. Centred on x, standing on `foot`; its
+// nose points right unless facingLeft.
+void yachtSide(cairo_t* cr, double x, double foot, double length, bool facingLeft) {
+    cairo_save(cr);
+    cairo_translate(cr, x, foot);
+    cairo_scale(cr, (facingLeft ? -length : length) / 100, length / 100);
+    const Rgba steel = hex(0x9fb4c8), line = hex(0x1e2c3a), cyan = hex(0x52e5ff);
+    ellipseGlow(cr, 0, 0, 52, 3.5, withAlpha(hex(0x000000), 0.6));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, hex(0x3a4652));  // landing legs and their pads
+    cairo_set_line_width(cr, 2.4);
+    for (const Pt& leg : {Pt{-26, -11}, Pt{24, -10}}) {
+        cairo_move_to(cr, leg.x, leg.y);
+        cairo_line_to(cr, leg.x - 4, -1);
+    }
+    cairo_stroke(cr);
+    for (double px : {-30.0, 20.0}) {
+        roundedRect(cr, px - 3.5, -1.6, 7, 1.8, 0.8);
+        cairo_fill(cr);
+    }
+    polygonPath(cr, {{-30, -18}, {6, -18}, {-8, -25}, {-34, -27}});  // the far wing
+    setColor(cr, scaled(steel, 0.55));
+    cairo_fill(cr);
+    polygonPath(cr, {{-44, -23}, {-34, -23}, {-42, -37}, {-48, -37}});  // the tail fin
+    verticalGradient(cr, -37, -23, mix(steel, hex(0xffffff), 0.2), scaled(steel, 0.7));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    roundedRect(cr, -50, -24, 32, 10, 4);  // the engine nacelle, its nozzle glowing
+    verticalGradient(cr, -24, -14, hex(0x9aaabb), hex(0x4a5868));
+    cairo_fill_preserve(cr);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    ellipseGlow(cr, -51, -19, 4, 4.5, withAlpha(cyan, 0.8));
+    // the hull, a long teardrop drawn to a point at the nose
+    cairo_move_to(cr, -46, -11);
+    cairo_curve_to(cr, -10, -8, 26, -8, 50, -15);
+    cairo_curve_to(cr, 40, -21, 24, -26, 4, -27);
+    cairo_curve_to(cr, -18, -28, -38, -26, -46, -23);
+    cairo_close_path(cr);
+    verticalGradient(cr, -28, -8, mix(steel, hex(0xffffff), 0.3), scaled(steel, 0.55));
+    cairo_fill_preserve(cr);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -44, -19);  // the warm stripe running back from the canopy
+    cairo_curve_to(cr, -10, -19, 14, -19, 30, -17);
+    cairo_set_line_width(cr, 1.6);
+    setColor(cr, art::kAccentWarm);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {  // ports
+        circle(cr, -26 + i * 9, -15, 1.4);
+        setColor(cr, hex(0xffe0a0));
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 8, -26);  // the canopy, tinted glass with a shine
+    cairo_curve_to(cr, 14, -33, 28, -31, 38, -20);
+    cairo_curve_to(cr, 28, -23, 18, -24, 8, -26);
+    verticalGradient(cr, -32, -20, hex(0x5a8aa8), hex(0x10202c));
+    cairo_fill(cr);
+    cairo_move_to(cr, 14, -28);
+    cairo_curve_to(cr, 18, -31, 24, -30, 28, -27);
+    cairo_set_line_width(cr, 1);
+    setColor(cr, withAlpha(hex(0xffffff), 0.5));
+    cairo_stroke(cr);
+    polygonPath(cr, {{-32, -13}, {8, -13}, {-12, -4}, {-38, -3}});  // the near wing, its chevron
+    verticalGradient(cr, -13, -3, scaled(steel, 0.95), scaled(steel, 0.6));
+    cairo_fill_preserve(cr);
+    setColor(cr, line);
+    cairo_stroke(cr);
+    polygonPath(cr, {{-30, -6}, {-22, -10}, {-18, -10}, {-26, -6}});
+    setColor(cr, art::kAccentWarm);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -449,8 +556,8 @@ void scene4(const FrameCanvas& c) {  // a broken colony, and the yacht in its bu
         cairo_fill(cr);
         glow(cr, lx, 316, 12, withAlpha(hex(0xfff0c0), 0.9));
     }
-    shipAt(cr, "pcShip", 360, 362, 70, 140, M_PI / 2);
-    for (int i = 0; i < 3; ++i) art::explosion(cr, 330 + i * 26, 352 + (i % 2) * 16, 5, 0.05, 90 + i);  // welding sparks
+    yachtSide(cr, 360, 394, 190, false);
+    for (int i = 0; i < 3; ++i) art::explosion(cr, 318 + i * 30, 372 + (i % 2) * 8, 5, 0.05, 90 + i);  // welding sparks
 }
 
 void scene5(const FrameCanvas& c) {  // the yacht leaves orbit over the colony for the stars
@@ -481,6 +588,18 @@ void deserted(const FrameCanvas& c) {  // the same colony, its people gone, its 
         verticalGradient(cr, y, y + bh, hex(i % 2 ? 0x9a7a5a : 0x7a8a9a), hex(i % 2 ? 0x4a3420 : 0x3a4450));
         cairo_fill(cr);
     }
+    // a child's bear sitting in the dust, and a coat dropped on the way out
+    ellipseGlow(cr, 392, 372, 14, 3, withAlpha(hex(0x000000), 0.5));
+    for (const auto& [x, y, r] : {std::tuple{392.0, 362.0, 9.0}, std::tuple{392.0, 348.0, 6.5},
+                                  std::tuple{386.0, 343.0, 2.6}, std::tuple{398.0, 343.0, 2.6}}) {
+        circle(cr, x, y, r);
+        setColor(cr, hex(0x8a5a2a));
+        cairo_fill(cr);
+    }
+    polygonPath(cr, {{150, 382}, {196, 376}, {204, 388}, {176, 396}, {146, 392}});
+    setColor(cr, hex(0x7a2a3a));
+    cairo_fill(cr);
+    yachtSide(cr, 600, 394, 150, true);  // the ship, landed among the empty domes
     beast(cr, 250, 330, 26, false, hex(0xe8e0d0));
     beast(cr, 292, 322, 20, true, hex(0x8a6a4a));
     beast(cr, 460, 350, 30, true, hex(0xd8d0c0));
@@ -592,13 +711,96 @@ struct ScreenScale {
     ~ScreenScale() { cairo_restore(c.cr); }
 };
 
+// Draws a whole 1024 x 768 screen into the picture, letterboxed on black.
+struct Letterbox {
+    const FrameCanvas& c;
+    explicit Letterbox(const FrameCanvas& canvas) : c(canvas) {
+        setColor(c.cr, hex(0x000000));
+        cairo_paint(c.cr);
+        const double s = c.height / 768.0;
+        cairo_save(c.cr);
+        cairo_translate(c.cr, (c.width - 1024 * s) / 2, 0);
+        cairo_scale(c.cr, s, s);
+        cairo_rectangle(c.cr, 0, 0, 1024, 768);
+        cairo_clip(c.cr);
+    }
+    ~Letterbox() { cairo_restore(c.cr); }
+};
+
+// A star that has just come onto the map: a dashed ring with short rays around it.
+void newlyShown(cairo_t* cr, double x, double y, double r) {
+    const double dash[] = {10, 7};
+    cairo_set_dash(cr, dash, 2, 0);
+    circle(cr, x, y, r);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, art::kAccentWarm);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + 0.3;
+        cairo_move_to(cr, x + std::cos(a) * (r + 8), y + std::sin(a) * (r + 8));
+        cairo_line_to(cr, x + std::cos(a) * (r + 20), y + std::sin(a) * (r + 20));
+    }
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// The menu screen in small, top left at (x, y), `scale` of its full size: its four offers, each
+// with what it leads to beside it: the ship's loadout, the crew's portraits, the save slots.
+void menuInset(cairo_t* cr, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    roundedRect(cr, -8, -8, 1040, 616, 12);
+    setColor(cr, art::kAccent);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, 1024, 600);
+    cairo_clip(cr);
+    frameInto(cr, paintInterface, "starBackground", 0, 0, 1024, 600);
+    banner(cr, "Back", "Menu", "");
+    const struct {
+        double x, y;
+        const char* label;
+    } buttons[] = {{60, 140, "Loadout"}, {560, 140, "Save"}, {60, 380, "Crew"}, {560, 380, "Load"}};
+    for (const auto& b : buttons) {
+        art::circuitPanel(cr, b.x, b.y, 192, 64, false, 5);
+        screenText(cr, b.label, b.x + 96, b.y + 31, 34, kWhite);
+    }
+    shipAt(cr, "pcShip", 330, 172, 60, 120);  // the loadout: the ship and its systems
+    for (int i = 0; i < 3; ++i) {
+        roundedRect(cr, 380, 132 + i * 24, 90, 12, 4);
+        setColor(cr, withAlpha(kWhite, 0.6));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; ++i) {  // the crew: their portraits
+        roundedRect(cr, 280 + i * 70, 372, 60, 60, 8);
+        setColor(cr, withAlpha(art::kAccent, 0.35));
+        cairo_fill(cr);
+        circle(cr, 310 + i * 70, 394, 12);
+        roundedRect(cr, 292 + i * 70, 410, 36, 20, 10);
+        setColor(cr, hex(0xe8c0a0));
+        cairo_fill(cr);
+    }
+    for (double bx : {770.0}) {  // the four slots that saving and loading list
+        for (int i = 0; i < 4; ++i) {
+            roundedRect(cr, bx, 130 + i * 26, 200, 18, 5);
+            setColor(cr, withAlpha(art::kAccent, 0.45));
+            cairo_fill(cr);
+            roundedRect(cr, bx, 370 + i * 26, 200, 18, 5);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
 void navigation(const FrameCanvas& c) {
     starMap(c);
     ScreenScale screen(c);
     cairo_t* cr = c.cr;
     banner(cr, "", "Star Map", "Menu");
     const std::string& n = c.name;
-    if (n == "navigation") {
+    if (n == "navigation") {  // the map, a star that has just appeared on it, and the ship
+        newlyShown(cr, 190, 306, 46);
         ring(cr, 526, 385, 70, 56);
     } else if (n == "pinchTutorial") {
         finger(cr, 440, 440, -0.7);
@@ -607,62 +809,41 @@ void navigation(const FrameCanvas& c) {
         arrow(cr, 610, 390, 690, 320);
     } else if (n == "goToStar") {
         finger(cr, 192, 304, -0.4);
-    } else {  // goToMenu: Menu, and the menu it opens
-        finger(cr, 954, 44, -0.3);
-        cairo_save(cr);
-        cairo_translate(cr, 150, 150);
-        cairo_scale(cr, 0.55, 0.55);
-        roundedRect(cr, -8, -8, 1040, 600, 12);
-        setColor(cr, art::kAccent);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0, 0, 1024, 584);
-        cairo_clip(cr);
-        frameInto(cr, paintInterface, "starBackground", 0, 0, 1024, 600);
-        banner(cr, "Back", "Menu", "");
-        const struct {
-            double x, y;
-            const char* label;
-        } buttons[] = {{110, 160, "Loadout"}, {722, 160, "Save"}, {110, 352, "Crew"}, {722, 352, "Load"}};
-        for (const auto& b : buttons) {
-            art::circuitPanel(cr, b.x, b.y, 192, 64, false, 5);
-            screenText(cr, b.label, b.x + 96, b.y + 31, 34, kWhite);
-        }
-        cairo_restore(cr);
-        arrow(cr, 930, 120, 860, 160);
+    } else {  // goToMenu: Menu, and the menu it opens with what each of its offers leads to
+        ring(cr, 954, 38, 62, 28);
+        menuInset(cr, 60, 100, 0.74);
+        arrow(cr, 940, 80, 880, 130);
     }
 }
 
-// The ship's loadout as the screen lists it for a new game.
+// The ship's loadout screen, all of it letterboxed into the picture as a new game shows it with
+// the weapons opened: the side texts, the four rows (the others dimmed) and the weapons with
+// their energies, those over the budget greyed. The energy text is ringed.
 void loadout(const FrameCanvas& c) {
+    const Letterbox screen(c);
     cairo_t* cr = c.cr;
-    setColor(cr, hex(0x000000));
-    cairo_paint(cr);
-    ScreenScale screen(c);
     banner(cr, "Back", "Ship Loadout", "");
-    shipAt(cr, "pcShip", 87, 315, 120, 240);
-    screenText(cr, "Armor Plating", 87, 453, 20, kWhite);
-    screenText(cr, "1000", 87, 473, 20, kWhite);
-    screenText(cr, "Available", 87, 518, 20, kWhite);
-    screenText(cr, "Energy", 87, 538, 20, kWhite);
-    screenText(cr, "0/4", 87, 558, 20, kWhite);
+    shipAt(cr, "pcShip", 87, 344, 125, 250);
+    const Rgba grey = hex(0x666666);
+    screenText(cr, "Armor Plating", 87, 483, 18, kWhite);
+    screenText(cr, "1000", 87, 501, 18, kWhite);
+    screenText(cr, "Available Energy", 87, 548, 18, kWhite);
+    screenText(cr, "0/4", 87, 566, 18, kWhite);
     const char* rows[] = {"Weapon: Nuclear Torpedoes", "Engines: Engines Level 1",
                           "Computer: Computer Level 1", "Shields: Shields Level 1"};
-    for (int i = 0; i < 4; ++i) screenText(cr, rows[i], 213, 203 + i * 70, 34, kWhite, false);
-    ring(cr, 87, 505, 80, 72);
+    for (int i = 0; i < 4; ++i) screenText(cr, rows[i], 212, 224 + i * 70, 25, i == 0 ? kWhite : grey, false);
+    const char* weapons[] = {"Nuclear Torpedoes (1)", "Laser Beam (1)", "Mini Gun (1)",
+                             "Fission Torpedoes (2)", "Ion Beam (2)", "Mass Driver (2)",
+                             "Anti-Matter Torpedoes (3)", "Plasma Cannon (3)", "Coil Gun (3)"};
+    for (int i = 0; i < 9; ++i) screenText(cr, weapons[i], 662, 224 + i * 50, 25, i < 3 ? kWhite : grey, false);
+    ring(cr, 87, 557, 96, 44);
 }
 
 // The battle screen, a whole 1024 x 768 screen letterboxed into the picture: the ship in the
 // middle, an enemy under the reticle, the hull-and-shield bar and the controls at the edges.
 void battle(const FrameCanvas& c) {
+    const Letterbox screen(c);
     cairo_t* cr = c.cr;
-    setColor(cr, hex(0x000000));
-    cairo_paint(cr);
-    const double s = c.height / 768.0, ox = (c.width - 1024 * s) / 2;
-    cairo_save(cr);
-    cairo_translate(cr, ox, 0);
-    cairo_scale(cr, s, s);
-    cairo_rectangle(cr, 0, 0, 1024, 768);
-    cairo_clip(cr);
     frameInto(cr, paintSpace, "generic3", 0, 0, 1024, 768);
     shipAt(cr, "pcShip", 512, 384, 41, 100);
     shipAt(cr, "pirateFighter", 540, 190, 32, 68, M_PI + 0.15);
@@ -704,7 +885,7 @@ void battle(const FrameCanvas& c) {
     const std::string& n = c.name;
     if (n == "battle") {
         ring(cr, 512, 384, 48, 70);
-        ring(cr, 512, 20, 215, 30);
+        ring(cr, 512, 22, 215, 19);
         ring(cr, 540, 190, 62, 62);
     } else if (n == "move") {
         finger(cr, 70, 470, -0.6);
@@ -716,7 +897,6 @@ void battle(const FrameCanvas& c) {
     } else {
         finger(cr, 52, 178, -0.4);
     }
-    cairo_restore(cr);
 }
 
 void introScene(const FrameCanvas& c, int scene) {
@@ -755,7 +935,8 @@ void outroScene(const FrameCanvas& c) {
             cairo_line_to(cr, 510, 60 + i * 25);
         }
         cairo_stroke(cr);
-        draw::text(cr, "LIFE SIGNS: 0", 350, 375, 26, hex(0x5aff8a));
+        draw::text(cr, "HUMAN LIFE SIGNS: 0", 350, 362, 24, hex(0x5aff8a));
+        draw::text(cr, "ANIMAL LIFE SIGNS: 212", 350, 388, 16, withAlpha(hex(0x5aff8a), 0.75));
     } else {
         setColor(cr, hex(0x020a08));
         cairo_paint(cr);

@@ -141,14 +141,14 @@ void registerTravelDialogs() {
         "bye", "Battle stations. Open a channel.", "Channel open. Good luck, Captain."));
     registerDefinition(singleAnswer(
         "llaxonDestroyerDistress", CHARLIE,
-        "Captain, a distress call from Artemis! A Llaxon destroyer has taken orbit over the "
-        "colony. The Proctor is begging us to come home.",
+        "Captain, a distress call from Artemis! A Llaxon destroyer is closing on the colony, "
+        "and it will be in orbit within hours. The Proctor is begging us to come home.",
         "return", "Turn us around. Full speed back to Artemis!",
         "Course laid in. Hang on, everyone."));
     registerDefinition(singleAnswer(
         "leavingArtemisBeforeKillingLlaxon", OLEG,
-        "Captain, we can't leave while that destroyer hangs over our home. Our people have "
-        "nothing to fight it with but us.",
+        "Captain, we can't leave while that destroyer is still closing on our home. Our people "
+        "have nothing to fight it with but us.",
         "headBack", "You're right. Take us back.", "Coming about for Artemis."));
     registerDefinition(singleAnswer(
         "leavingTheGroveBeforeKillingAnts", FRANK,

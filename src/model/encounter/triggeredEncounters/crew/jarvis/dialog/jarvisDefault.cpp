@@ -16,8 +16,10 @@ void registerJarvisDefault() {
             {.name = "yes", .question = "Yes, Jarvis. Several times.",
              .response = "Oh. Well, then. Quite right. Another time, perhaps."},
             {.name = "ants", .wasSelected = "yes", .question = "What do you make of the Ants?",
-             .response = "Disagreeable creatures. And not a hair on them! No fur at all. It quite "
-                         "turns my stomach, and my stomach is not easily turned."},
+             .response = "I have only your crew's stories and the pictures in your ship's "
+                         "records, Captain, and they are quite enough. Disagreeable creatures. "
+                         "And not a hair on them! No fur at all. It quite turns my stomach, and "
+                         "my stomach is not easily turned."},
             {.name = "food", .wasSelected = "yes",
              .question = "You're very small for someone so fond of food.",
              .response = "A fast metabolism, Captain. Besides, a plump Takataka is a rare thing, "

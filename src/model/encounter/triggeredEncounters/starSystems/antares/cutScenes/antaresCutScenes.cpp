@@ -7,7 +7,7 @@ std::vector<CutSceneDefinition> antaresCutScenes() {
         {.id = "speakWithMagistrate",
          .scenes = {{.captions = {
                          "You tell the Magistrate the whole story of Artemis and your journey.",
-                         "Only Yepp goes unmentioned. The little ant stays hidden in the hold.",
+                         "Only Yepp goes unmentioned: Frank wants him hidden in the hold for now.",
                      }}}},
         {.id = "antaresShoreLeave",
          .scenes = {{.captions = {

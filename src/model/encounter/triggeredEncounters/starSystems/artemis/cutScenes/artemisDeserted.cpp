@@ -14,7 +14,7 @@ void registerArtemisDeserted() {
                     .captions = {"The ship lands at the colony.",
                                  "The streets are empty, and nothing stirs under the domes.",
                                  "Everyone left in a hurry: meals half eaten, tools dropped.",
-                                 "Clothes, toys and keepsakes lie abandoned in the houses.",
+                                 "Clothes, toys and keepsakes lie dropped between the domes.",
                                  "Doors stand open, and the livestock wander loose."}}}});
 }
 

@@ -17,9 +17,11 @@ void registerSpeakWithHumanDestroyer() {
         .terminalOptions = {"die"},
         .options = {
             {.name = "what", .question = CONTINUE,
-             .response = "Pirates? Out here? Since when do pirates talk like that?"},
+             .response = "No markings, no colours, and every gun run out at us. That's how "
+                         "pirates fly, Captain, whatever name they hide behind!"},
             {.name = "what2", .parent = "what", .question = CONTINUE,
-             .response = "Those aren't pirates. That is a One World destroyer!\n\n"
+             .response = "Those aren't pirates, Charlie. I know that hull: that is a One World "
+                         "destroyer!\n\n"
                          "What is the meaning of this? We are human, the same as you!"},
             {.name = "what3", .parent = "what2", .question = CONTINUE,
              .response = "I have my orders. Surrender your ship and your crew, and you will be "

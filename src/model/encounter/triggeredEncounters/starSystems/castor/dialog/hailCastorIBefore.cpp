@@ -22,8 +22,8 @@ void registerHailCastorIBefore() {
         .terminalOptions = {"findHelp"},
         .options = {
             {.name = "whoAreYou", .question = "Who am I speaking with?",
-             .response = "Only one voice of the Malvar, and not an important one. We do not "
-                         "keep leaders any more.\n\n"
+             .response = "Only one voice of the Malvar, and not an important one. Those who "
+                         "govern us speak seldom, and never first to strangers.\n\n"
                          "If you have come to take something, we must disappoint you. The ice "
                          "has taken everything worth having already."},
             {.name = "whoAreYou2", .parent = "whoAreYou", .question = CONTINUE,

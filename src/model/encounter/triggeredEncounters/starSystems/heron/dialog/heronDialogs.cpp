@@ -144,7 +144,9 @@ DialogDefinition meetYepp() {
             {.name = "yepp9", .parent = "yepp8", .question = CONTINUE,
              .response = "Then he needs to be somewhere safe, and watched. There's a military "
                          "colony at Antares, under heavy guard. Sending you the coordinates "
-                         "now."},
+                         "now.\n\n"
+                         "But he stays out of sight until I know who is in charge there. Not "
+                         "everyone in the One World will see a baby in him."},
             {.name = "yepp10", .parent = "yepp9", .question = "Set a course. We leave at once.",
              .response = "Yepp!"},
         }};
@@ -305,8 +307,8 @@ DialogDefinition francisDead() {
             {.name = "seenHim13", .parent = "seenHim12", .question = CONTINUE,
              .response = "Jarvis... what have you done?"},
             {.name = "seenHim14", .parent = "seenHim13", .question = CONTINUE,
-             .response = "You monster! I will find your home world, Jarvis. I will hunt down "
-                         "every last one of your people!"},
+             .response = "You monster! I will go back to Vulpecula, Jarvis, and I will hunt "
+                         "down every last one of your people!"},
             {.name = "seenHim15", .parent = "seenHim14", .question = CONTINUE,
              .response = "Captain! Clarence is angry! Why is he so angry?"},
             {.name = "seenHim16", .parent = "seenHim15",

@@ -26,7 +26,8 @@ void registerLepusMeeting() {
              .response = "The Malvar. Yes, I remember them well. We spoke for many long years, "
                          "they and I.\n\n"
                          "They were eager to learn, until some of what I knew made them "
-                         "uncomfortable."},
+                         "uncomfortable. That there are peoples older than theirs, for one. "
+                         "Older even than I am."},
             {.name = "malvar", .wasSelected = "hello",
              .question = "What do you know of the Malvar?",
              .response = "Once they were conquerors. They burned world after world and called "

@@ -36,8 +36,9 @@ void registerMeetJarvis() {
                      {"assistance4", crewPortrait("clarenceWithGoat.png")}},
         .opening = "Greetings, honoured guests! I am the ambassador of the Takataka. You may "
                    "call me Jarvis.\n\n"
-                   "It is not my own name, you understand. I borrowed it from a very dignified "
-                   "butler in an old human broadcast. He was always bringing people things.\n\n"
+                   "It is a borrowed name, you understand, and the first I have ever had. I "
+                   "took it from a very dignified butler in an old human broadcast. He was "
+                   "always bringing people things.\n\n"
                    "Speaking of which: will there be refreshments?",
         .terminalOptions = {"bye"},
         .options = {
@@ -130,11 +131,12 @@ void registerMeetJarvis() {
                          "takes."},
             {.name = "talkALot2", .parent = "talkALot", .question = CONTINUE,
              .response = "For as long as what takes? Captain, I don't like this. He's been "
-                         "keeping us busy since the moment he came aboard."},
+                         "keeping us busy since the moment he came aboard, and those fighters "
+                         "never went far."},
             {.name = "talkALot3", .parent = "talkALot2",
              .question = "Charlie, check the scanners.",
-             .response = "Takataka fighters, inbound and closing fast! They'll want him back, "
-                         "and us in pieces.\n\n"
+             .response = "There they are: the same fighters that met us, coming back in and "
+                         "closing fast! They'll want him back, and us in pieces.\n\n"
                          "Someone take the ambassador to a cabin. Everyone else, battle "
                          "stations!"},
             {.name = "bye", .parent = "talkALot3", .question = CONTINUE,
