@@ -180,16 +180,32 @@ TEST_F(TextureSets, APropStillShowingAReleasedFrameDrawsNothingAndHarmsNothing) 
 
 namespace {
 
-// As in a window: images decoded on workers and uploaded by the frame loop.
-TEST(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenItsLoadReturns) {
+engine::AppConfig decodingConfig() {
     engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
     engine::AppConfig config = engine::headlessConfig();
     config.drawOnlyForScreenshots = false;
-    engine::App app(config);
-    screens::createEntries();
-    battleScreen::load();
-    textureUtil::setStarMapLocationsLoader({});
-    textureUtil::loadPermTextures();
+    return config;
+}
+
+// As in a window: images decoded on workers and uploaded by the frame loop; the permanent
+// atlases loaded.
+class TextureSetsAhead : public ::testing::Test {
+protected:
+    TextureSetsAhead() : app(decodingConfig()) {
+        screens::createEntries();
+        battleScreen::load();
+        textureUtil::setStarMapLocationsLoader({});
+        textureUtil::loadPermTextures();
+    }
+    ~TextureSetsAhead() override {
+        textureUtil::unloadAll();
+        engine::dropAllTasks();
+    }
+
+    engine::App app;
+};
+
+TEST_F(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenItsLoadReturns) {
     textureUtil::loadTextures(textureUtil::START);
 
     bool loaded = false;
@@ -210,13 +226,7 @@ TEST(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenIts
         EXPECT_TRUE(atlas(name).deck->texture()->isLoaded()) << name;
     }
     EXPECT_FALSE(splashGfxQuads);
-    textureUtil::unloadAll();
-    engine::dropAllTasks();
 }
-
-}  // namespace
-
-namespace {
 
 engine::Task<> loadBackdropThenSet(bool* loaded) {
     co_await textureUtil::loadBackdrop();
@@ -231,15 +241,7 @@ int rowsKept(std::string_view name) {
 
 // A battle shows one of the five backdrops: the combat set keeps none of their rows, and an
 // attempt keeps the rows of the one it shows (and a row on either side), loaded as in a window.
-TEST(TextureSetsAhead, ABattleKeepsTheRowsOfTheOneBackdropItShows) {
-    engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
-    engine::AppConfig config = engine::headlessConfig();
-    config.drawOnlyForScreenshots = false;
-    engine::App app(config);
-    screens::createEntries();
-    battleScreen::load();
-    textureUtil::setStarMapLocationsLoader({});
-    textureUtil::loadPermTextures();
+TEST_F(TextureSetsAhead, ABattleKeepsTheRowsOfTheOneBackdropItShows) {
     textureUtil::loadTextures(textureUtil::COMBAT);
     EXPECT_EQ(rowsKept("battleFields1"), 1);
     EXPECT_EQ(rowsKept("battleFields2"), 1);
@@ -266,8 +268,6 @@ TEST(TextureSetsAhead, ABattleKeepsTheRowsOfTheOneBackdropItShows) {
     textureUtil::unloadAll();
     textureUtil::loadTextures(textureUtil::COMBAT);
     EXPECT_EQ(rowsKept("battleFields1"), 1) << "a new battle run chooses again";
-    textureUtil::unloadAll();
-    engine::dropAllTasks();
 }
 
 }  // namespace
