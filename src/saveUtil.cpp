@@ -1,7 +1,7 @@
 #include "saveUtil.h"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -20,13 +20,17 @@ using Json = nlohmann::ordered_json;  // written in the record's own key order
 using Record = nlohmann::json;
 
 // What a game in play can hold. The ship never leaves the star map, 6000 x 4000 units about the
-// origin. The hull starts at 1000 and only loses armour; the story's energy budget peaks at 22.
-// Every system is revealed once, but a dialog taken again reveals its system again, so the list
-// may repeat ids; a thousand covers any play and keeps the map quick to build. Strings are ids,
-// the save date and the character's two words.
+// origin. The hull starts at 1000, or at 5 for a character made on the creation screen, and only
+// the landing on Hydra I takes a tenth of it, once; a battle never changes it. The story's energy
+// budget peaks at 22. Every system is revealed once, but a dialog taken again reveals its system
+// again, so the list may repeat ids; a thousand covers any play and keeps the map quick to build.
+// The home colony is visible from the first seeding on, and no star is ever hidden again.
+// Strings are ids, the save date and the character's two words.
 constexpr double MAP_HALF_WIDTH = 3000;
 constexpr double MAP_HALF_HEIGHT = 2000;
 constexpr double MAX_ARMOR = 1000;
+constexpr double MIN_ARMOR = 5 * 0.9;
+constexpr std::string_view HOME_COLONY = "artemis";
 constexpr int MAX_ENERGY = 100;
 constexpr std::size_t MAX_VISIBLE_LOCATIONS = 1000;
 constexpr std::size_t MAX_STRING_BYTES = 256;
@@ -175,6 +179,13 @@ public:
         if (field && !within(*field)) fail(std::string(key) + " is out of range (" + range + ")");
     }
 
+    // A star the map must show, or the game could go nowhere from it.
+    void requireVisible(const util::ArrayList<std::string>& visible, std::string_view id,
+                        const char* what) {
+        if (std::find(visible.begin(), visible.end(), id) == visible.end())
+            fail(std::string("visibleStarMapLocations lacks ") + what + " (" + std::string(id) + ")");
+    }
+
     void requireSet(const char* key, bool set) {
         if (!set) fail(std::string("the game has no ") + key);
     }
@@ -190,22 +201,16 @@ std::optional<GameState> readSlotFile(int slot, bool& exists) {
         return std::nullopt;
     }
     const std::string path = slotPath(slot);
-    std::error_code code;
-    const auto status = std::filesystem::status(path, code);
-    if (!std::filesystem::exists(status)) return std::nullopt;
+    const engine::FileRead file = engine::readRegularFile(path, MAX_SAVE_FILE_BYTES);
+    if (file.status == engine::FileRead::Status::missing) return std::nullopt;
     exists = true;
     auto unusable = [&](const std::string& reason) {
         engine::logError(slotName(slot) + " (" + path + ") is unusable: " + reason);
         return std::nullopt;
     };
-    if (!std::filesystem::is_regular_file(status)) return unusable("not a file");
-    const auto size = std::filesystem::file_size(path, code);
-    if (code) return unusable("cannot read its size");
-    if (size > MAX_SAVE_FILE_BYTES) return unusable("the file is far too large for a saved game");
-    const auto text = engine::readFile(path);
-    if (!text) return unusable("cannot read the file");
+    if (file.status == engine::FileRead::Status::refused) return unusable(file.reason);
     std::string error;
-    auto state = parseGameState(*text, error);
+    auto state = parseGameState(file.contents, error);
     if (!state) return unusable(error);
     return state;
 }
@@ -294,8 +299,8 @@ std::optional<GameState> parseGameState(std::string_view text, std::string& erro
     reader.requireWithin("travelingY", state.travelingY,
                          [](double y) { return std::abs(y) <= MAP_HALF_HEIGHT; }, "-2000 to 2000");
     reader.requireWithin("shipTotalArmor", state.shipTotalArmor,
-                         [](double armor) { return armor > 0 && armor <= MAX_ARMOR; },
-                         "above 0, at most 1000");
+                         [](double armor) { return armor >= MIN_ARMOR && armor <= MAX_ARMOR; },
+                         "4.5 to 1000");
     reader.requireWithin("shipTotalEnergy", state.shipTotalEnergy,
                          [](int energy) { return energy >= 0 && energy <= MAX_ENERGY; }, "0 to 100");
 
@@ -303,10 +308,17 @@ std::optional<GameState> parseGameState(std::string_view text, std::string& erro
     reader.requireSet("currentLocation", state.currentLocation.has_value());
     reader.requireSet("visibleStarMapLocations", state.visibleStarMapLocations.has_value());
     reader.requireSet("shipTotalEnergy", state.shipTotalEnergy.has_value());
+    reader.requireSet("shipTotalArmor", state.shipTotalArmor.has_value());
     reader.requireSet("pcShipEquippedWeapon", state.pcShipEquippedWeapon.has_value());
     reader.requireSet("pcShipEquippedEngines", state.pcShipEquippedEngines.has_value());
     reader.requireSet("pcShipEquippedComputer", state.pcShipEquippedComputer.has_value());
     reader.requireSet("pcShipEquippedShields", state.pcShipEquippedShields.has_value());
+    if (state.visibleStarMapLocations) {
+        const auto& visible = *state.visibleStarMapLocations;
+        reader.requireVisible(visible, HOME_COLONY, "the home colony");
+        if (state.currentLocation)
+            reader.requireVisible(visible, *state.currentLocation, "the ship's own system");
+    }
     if (state.traveling) {
         reader.requireSet("destination for its trip", state.destination.has_value());
         reader.requireSet("heading for its trip", state.travelingRot.has_value());
@@ -326,7 +338,9 @@ bool saveGame(int slot) {
         std::exchange(gameState.saveDate, formatSaveDate(std::time(nullptr)));
     const std::string path = slotPath(slot);
     std::string error;
-    if (!engine::writeFileAtomically(path, serializeGameState(gameState), &error)) {
+    // The folder may have been deleted while the game runs.
+    if (!engine::makeDocumentsDirectory(error) ||
+        !engine::writeFileAtomically(path, serializeGameState(gameState), &error)) {
         engine::logError("cannot save the game to " + slotName(slot) + " (" + path + "): " + error);
         gameState.saveDate = std::move(previousDate);
         return false;

@@ -37,7 +37,8 @@ struct SlotSummary {
 };
 
 // What a slot list shows for a slot: empty (no file), saved (a valid game) or unusable (a file
-// that cannot be read or holds no valid game; reported on stderr).
+// that cannot be read or holds no valid game, a link, or anything that is no regular file;
+// reported on stderr).
 SlotSummary readSlot(int slot);
 
 std::string formatSaveDate(std::time_t when);
@@ -49,8 +50,9 @@ std::string serializeGameState(const GameState& state);
 // text is not a valid game: malformed, a known key with a value of the wrong kind, a number no
 // game reaches (the ship off the star map, armour or energy out of their ranges), an unknown
 // star system, planet, crew member or equipment item, a list whose length disagrees with its
-// items or is far too long, a far too long string, or a game without the fields every game in
-// play has. Unknown keys are ignored.
+// items or is far too long, a far too long string, a game without the fields every game in
+// play has, or a star map that hides the home colony or the ship's own system. Unknown keys
+// are ignored.
 std::optional<GameState> parseGameState(std::string_view text, std::string& error);
 
 }  // namespace saveUtil

@@ -11,6 +11,7 @@
 #include "engine/Process.h"
 #include "engine/QuadDeck.h"
 #include "engine/Texture.h"
+#include "screenFrames.h"
 #include "screenUtil.h"
 
 namespace textureUtil {
@@ -55,13 +56,9 @@ void prefetchAtlas(std::string_view name) {
                               !entry(name).drawnAtSize, keptFrame(name));
 }
 
+// A frame of the shared atlas, which screenFrames::check has found there.
 void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, double yMax) {
-    const int index = frameIndex(sharedNames, frame);
-    if (index == 0) {
-        engine::logError("the shared atlas has no frame " + std::string(frame));
-        return;
-    }
-    sharedGfxQuads->setRect(index, xMin, yMin, xMax, yMax);
+    sharedGfxQuads->setRect(frameIndex(sharedNames, frame), xMin, yMin, xMax, yMax);
 }
 
 // The permanent atlases' decks and maps now, their pixels from a worker.
@@ -137,12 +134,12 @@ engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_vi
 
 void loadPermTextures() {
     loadPermanent("shared");
+    screenUtil::loadStarTextures();
+    loadPermanent("ships");
+    for (const std::string_view name : {"shared", "stars", "ships"}) screenFrames::check(name);
+
     sizeFrame("bannerBackground.png", -550, -35, 550, 35);
     sizeFrame("starBackground.png", -657, -385, 657, 385);
-
-    screenUtil::loadStarTextures();
-
-    loadPermanent("ships");
 }
 
 void loadTextures(std::string_view type) {

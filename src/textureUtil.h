@@ -7,9 +7,8 @@
 // Images are loaded ahead of their use, decoded on worker threads and uploaded a few rows a
 // frame: the splash's image before the window opens, the permanent atlases while the splash
 // shows, the non-combat set while the splash, a cut scene, the victory or the defeat screen
-// shows, and any set a caller is about
-// to load through prepareTextures. Every load still completes within its call, so a screen
-// dispatched after it finds its set whole.
+// shows, and any set a caller is about to load through prepareTextures. Every load still
+// completes within its call, so a screen dispatched after it finds its set whole.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -30,7 +29,8 @@ inline constexpr std::string_view OUTRO = "outro";
 // Loads the permanent atlases and sizes "bannerBackground.png" to (-550, -35)-(550, 35) and
 // "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up. Their
 // decks and maps are set when it returns; their pixels arrive in the background and are all
-// there once the next set is loaded.
+// there once the next set is loaded. Throws engine::AssetError when a descriptor lacks a frame
+// that the screens show (screenFrames.h).
 void loadPermTextures();
 
 // unloadAll, then the atlases of `type`; an id that is none of the six loads nothing.

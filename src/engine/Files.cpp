@@ -8,8 +8,12 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <locale>
+
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -61,24 +65,82 @@ std::optional<std::string> readFile(const std::string& path) {
     return contents;
 }
 
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+    FileRead result;
+    auto refuse = [&](std::string reason) {
+        result.status = FileRead::Status::refused;
+        result.reason = std::move(reason);
+        return result;
+    };
+    auto unreadable = [&] {
+        return refuse(std::string("cannot read the file: ") + std::strerror(errno));
+    };
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return result;  // nothing there
+        return unreadable();
+    }
+    if (S_ISLNK(info.st_mode)) return refuse("a link, which is not followed");
+    if (!S_ISREG(info.st_mode)) return refuse("not a file");
+    // Opened without waiting, should a pipe have taken the file's place since the look above;
+    // what was opened is looked at again.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return unreadable();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0) return unreadable();
+    if (!S_ISREG(info.st_mode)) return refuse("not a file");
+    const std::string tooLarge = "far too large (over " + std::to_string(maxBytes) + " bytes)";
+    if (std::uintmax_t(info.st_size) > maxBytes) return refuse(tooLarge);
+    std::string contents;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return unreadable();
+        }
+        if (n == 0) break;
+        contents.append(buffer, std::size_t(n));
+        if (contents.size() > maxBytes) return refuse(tooLarge);
+    }
+    result.status = FileRead::Status::read;
+    result.contents = std::move(contents);
+    return result;
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error) {
-    const std::string temporary = path + ".tmp";
-    auto fail = [&](const char* step) {
+    // A fresh name that no other writer, and no file left from an earlier run, has: mkostemp
+    // creates it exclusively, so whatever already lies at a name (a link above all) is never
+    // opened.
+    std::string temporary = path + ".tmp-XXXXXX";
+    auto fail = [&](const char* step, bool created) {
         const std::string reason = std::string(step) + " " + temporary + ": " + std::strerror(errno);
-        ::unlink(temporary.c_str());
+        if (created) ::unlink(temporary.c_str());
         if (error) *error = reason;
         return false;
     };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create");
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create", false);
     if (!writeAll(fd, contents) || ::fsync(fd) != 0) {
         const int saved = errno;
         ::close(fd);
         errno = saved;
-        return fail("cannot write");
+        return fail("cannot write", true);
     }
-    if (::close(fd) != 0) return fail("cannot close");
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename");
+    if (::close(fd) != 0) return fail("cannot close", true);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename", true);
+    // The rename lasts through a power cut only once the folder is on disk too. The new file is
+    // in place by now, so a folder that cannot be flushed fails nothing.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return true;
 }
 
@@ -90,12 +152,31 @@ bool fileExists(const std::string& path) {
 const std::string& documentsDirectory() {
     static const std::string platformDirectory = [] {
         char* pref = SDL_GetPrefPath("", "varnholt");
-        if (!pref) return std::string(".");
+        if (!pref) {
+            std::error_code ignored;
+            const std::filesystem::path here = std::filesystem::current_path(ignored);
+            logError("no documents folder (" + std::string(SDL_GetError()) +
+                     "): saved games go to the working directory " + here.string());
+            return std::string(".");
+        }
         std::string path = withoutTrailingSlash(pref);
         SDL_free(pref);
         return path;
     }();
     return documentsOverride ? *documentsOverride : platformDirectory;
+}
+
+bool makeDocumentsDirectory(std::string& error) {
+    // As the platform makes it at start-up: each missing folder of the path, for this user only.
+    const std::string& folder = documentsDirectory();
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string part = folder.substr(0, end);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "cannot create the folder " + part + ": " + std::strerror(errno);
+            return false;
+        }
+        if (end == std::string::npos) return true;
+    }
 }
 
 void setDocumentsDirectory(std::string path) {

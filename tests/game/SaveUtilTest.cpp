@@ -1,11 +1,16 @@
 #include "saveUtil.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -44,7 +49,16 @@ TEST_F(SaveUtil, SlotFilesLiveInTheDocumentsDirectory) {
     EXPECT_EQ(saveUtil::slotPath(3), folder_.string() + "/save3");
     ASSERT_TRUE(saveUtil::saveGame(2));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "save2"));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "save2.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        EXPECT_EQ(entry.path().filename(), "save2") << "a file left beside the slot";
+}
+
+TEST_F(SaveUtil, SavingMakesTheDocumentsFolderAgainWhenItWasDeleted) {
+    std::filesystem::remove_all(folder_);
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    EXPECT_EQ(saveUtil::readSlot(1).status, saveUtil::SlotStatus::saved);
+    EXPECT_EQ(std::filesystem::status(folder_).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST_F(SaveUtil, EveryKindOfFieldSurvivesARoundTrip) {
@@ -54,6 +68,7 @@ TEST_F(SaveUtil, EveryKindOfFieldSurvivesARoundTrip) {
     s.travelingY = -1.0 / 3.0;
     s.travelingRot = 359.99999999999994;
     s.destination = "heron";
+    s.currentLocation = "vulpecula";
     s.currentPlanet = "artemis1_1";
     for (const char* id : {"cursa", "vulpecula", "cursa"}) s.visibleStarMapLocations->add(id);
     s.crew.clarence = true;
@@ -256,11 +271,23 @@ TEST_F(SaveUtil, InvalidSlotFilesAreRejectedWholeAndTheGameIsKept) {
         {"no energy budget", without("shipTotalEnergy")},
         {"no weapon fitted", without("pcShipEquippedWeapon")},
         {"no shields fitted", without("pcShipEquippedShields")},
+        {"no armour", without("shipTotalArmor")},
+        {"no star visible", with("/visibleStarMapLocations", json{{"length", 0}, {"items", json::array()}})},
+        {"the ship's own star hidden", with("/currentLocation", "cursa")},
+        {"the home colony hidden",
+         [&] {
+             json j = base;
+             j["currentLocation"] = "cursa";
+             j["visibleStarMapLocations"] = {{"length", 1}, {"items", {"cursa"}}};
+             return j.dump();
+         }()},
         {"trip without destination", with("/traveling", true)},
         {"energy at the least whole number", with("/shipTotalEnergy", -2147483648LL)},
         {"negative energy", with("/shipTotalEnergy", -1)},
         {"energy no story gives", with("/shipTotalEnergy", 101)},
         {"no armour left", with("/shipTotalArmor", 0)},
+        {"the least armour above 0", with("/shipTotalArmor", 5e-324)},
+        {"armour below a made character's after Hydra I", with("/shipTotalArmor", 4.49)},
         {"armour above a new hull's", with("/shipTotalArmor", 1000.5)},
         {"the ship far off the map", with("/travelingX", 1e6)},
         {"the ship at the edge of a double", with("/travelingY", -1e308)},
@@ -287,6 +314,51 @@ TEST_F(SaveUtil, InvalidSlotFilesAreRejectedWholeAndTheGameIsKept) {
     }
 }
 
+// A slot that is a link is not followed, wherever it leads, and nothing that is no regular file
+// is read: a /proc file that reports no size and never ends, a pipe, a device. Saving over such
+// a slot replaces the link itself, never what it leads to.
+TEST_F(SaveUtil, ASlotThatIsNoRegularFileIsUnusableAndNeverRead) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(saveUtil::saveGame(1));
+    const std::string valid = *engine::readFile(saveUtil::slotPath(1));
+    const fs::path outside = folder_.string() + "-outside";
+    std::ofstream(outside) << valid;
+    const fs::path slot = saveUtil::slotPath(2);
+    const struct {
+        const char* what;
+        std::function<bool()> make;  // false: this machine cannot make it
+    } cases[] = {
+        {"a link to a /proc file", [&] { fs::create_symlink("/proc/self/pagemap", slot); return true; }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", slot); return true; }},
+        {"a link out of the folder", [&] { fs::create_symlink(outside, slot); return true; }},
+        {"a link to another slot", [&] { fs::create_symlink("save1", slot); return true; }},
+        {"a named pipe", [&] { return ::mkfifo(slot.c_str(), 0600) == 0; }},
+        {"a device", [&] { return ::mknod(slot.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(slot);
+        if (!c.make()) {
+            std::cout << "cannot make " << c.what << " here: not tried\n";
+            continue;
+        }
+        gameState.metTakataka = true;
+        const GameState before = gameState;
+        engine::LogCapture log;
+        EXPECT_EQ(saveUtil::readSlot(2).status, saveUtil::SlotStatus::unusable);
+        EXPECT_FALSE(saveUtil::loadGame(2));
+        EXPECT_EQ(gameState, before);
+        EXPECT_TRUE(log.contains("save slot 2")) << c.what;
+
+        ASSERT_TRUE(saveUtil::saveGame(2));
+        EXPECT_EQ(fs::symlink_status(slot).type(), fs::file_type::regular);
+        EXPECT_EQ(saveUtil::readSlot(2).status, saveUtil::SlotStatus::saved);
+        EXPECT_EQ(*engine::readFile(outside.string()), valid);
+        EXPECT_EQ(*engine::readFile(saveUtil::slotPath(1)), valid);
+    }
+    fs::remove(outside);
+}
+
 TEST_F(SaveUtil, HugeFileIsRejectedUnread) {
     std::string huge = R"({"dialog": ")" + std::string(saveUtil::MAX_SAVE_FILE_BYTES, 'x') + R"("})";
     writeSlot(1, huge);
@@ -311,7 +383,7 @@ TEST_F(SaveUtil, NumbersAtTheEdgesOfWhatAGameReachesLoad) {
     ASSERT_TRUE(saveUtil::loadGame(1));
     EXPECT_EQ(gameState, saved);
     gameState.shipTotalEnergy = 100;
-    gameState.shipTotalArmor = 1e-9;
+    gameState.shipTotalArmor = 5 * 0.9;  // a made character's hull after the landing on Hydra I
     ASSERT_TRUE(saveUtil::saveGame(1));
     EXPECT_TRUE(saveUtil::loadGame(1));
 }

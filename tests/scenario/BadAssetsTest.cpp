@@ -34,6 +34,7 @@ struct GameRun {
     bool exited = false;  // on its own, within the time
     int status = -1;      // exit status, when it exited
     std::string stderrText;
+    std::string stdoutText;
 };
 
 // A scratch game: the built binary (hard-linked, since the game finds its assets beside its own
@@ -68,14 +69,20 @@ public:
         fs::create_symlink(fs::path(VARNHOLT_ASSET_DIR) / relative, asset(relative));
     }
 
-    // Runs the game headless for at most `seconds`; a game still running then is stopped.
-    GameRun run(double seconds) const {
+    fs::path root() const { return root_; }
+
+    // Runs the game headless, in the scratch folder, for at most `seconds`, or until its stdout
+    // holds `until`; a game still running then is stopped. `home` stands in for the scratch home.
+    GameRun run(double seconds, const std::string& until = "", const fs::path& home = {}) const {
         const fs::path errors = root_ / "stderr.txt";
+        const fs::path output = root_ / "stdout.txt";
         const pid_t child = ::fork();
         if (child == 0) {
             std::freopen(errors.c_str(), "w", stderr);
-            std::freopen("/dev/null", "w", stdout);
-            ::setenv("HOME", (root_ / "home").c_str(), 1);
+            std::freopen(output.c_str(), "w", stdout);
+            if (::chdir(root_.c_str()) != 0) ::_exit(126);
+            ::setenv("HOME", (home.empty() ? root_ / "home" : home).c_str(), 1);
+            ::unsetenv("XDG_DATA_HOME");
             ::setenv("SDL_VIDEODRIVER", "dummy", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::execl((root_ / "varnholt").c_str(), "varnholt", nullptr);
@@ -89,6 +96,7 @@ public:
                 result.exited = true;
                 break;
             }
+            if (!until.empty() && readAll(output).find(until) != std::string::npos) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (!result.exited) {
@@ -98,6 +106,7 @@ public:
             result.status = WEXITSTATUS(status);
         }
         result.stderrText = readAll(errors);
+        result.stdoutText = readAll(output);
         return result;
     }
 
@@ -113,6 +122,19 @@ std::string withFirstFrame(const std::string& descriptor,
     return json.dump();
 }
 
+// The descriptor without the frame called `name`.
+std::string withoutFrame(const std::string& descriptor, const std::string& name) {
+    auto json = nlohmann::json::parse(descriptor);
+    auto& frames = json["frames"];
+    for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+        if ((*frame)["name"] == name) {
+            frames.erase(frame);
+            break;
+        }
+    }
+    return json.dump();
+}
+
 TEST(BadAssets, EachEndsTheGameWithOneLineNamingTheFileAndStatusOne) {
     ScratchGame game;
     const std::string sharedImage = "texturePacks/shared/sharedPack.png";
@@ -120,6 +142,7 @@ TEST(BadAssets, EachEndsTheGameWithOneLineNamingTheFileAndStatusOne) {
     const std::string splashImage = "texturePacks/splash/splashPack.png";
     const std::string sharedDescriptor = "texturePacks/shared/sharedPack.json";
     const std::string starsDescriptor = "texturePacks/stars/starsPack.json";
+    const std::string shipsDescriptor = "texturePacks/ships/shipsPack.json";
     const std::string font = "fonts/GR_Stylus.ttf";
     const std::string png = game.original(shipsImage);
     const std::string descriptor = game.original(sharedDescriptor);
@@ -142,6 +165,14 @@ TEST(BadAssets, EachEndsTheGameWithOneLineNamingTheFileAndStatusOne) {
          withFirstFrame(descriptor, [](nlohmann::json& frame) { frame.erase("uvRect"); })},
         {"a frame outside the image", sharedDescriptor,
          withFirstFrame(descriptor, [](nlohmann::json& frame) { frame["uvRect"]["u1"] = 1.5; })},
+        // Frames that screens show, missing from the permanent atlases.
+        {"a shared descriptor without frames", sharedDescriptor, "{\"frames\": []}"},
+        {"a shared descriptor without the start screen's background", sharedDescriptor,
+         withoutFrame(descriptor, "startScreenBackground.png")},
+        {"a stars descriptor without a dust tile", starsDescriptor,
+         withoutFrame(game.original(starsDescriptor), "dust2.png")},
+        {"a ships descriptor without a frame of the player's ship", shipsDescriptor,
+         withoutFrame(game.original(shipsDescriptor), "pcShipForBattle20.png")},
         {"a missing font", font, std::nullopt},
         {"a cut-short font", font, game.original(font).substr(0, 2000)},
         {"a garbage font", font, garbage},
@@ -164,6 +195,22 @@ TEST(BadAssets, EachEndsTheGameWithOneLineNamingTheFileAndStatusOne) {
         EXPECT_EQ(run.stderrText.find("Sanitizer"), std::string::npos) << run.stderrText;
         EXPECT_EQ(run.stderrText.find("runtime error"), std::string::npos) << run.stderrText;
     }
+}
+
+// With no documents folder to be had (a home where none can be made: a file, since root may
+// write anywhere else), saved games go to the working directory, and the game says so once.
+TEST(NoDocumentsFolder, SavesGoToTheWorkingDirectoryAndTheGameSaysSoOnce) {
+    ScratchGame game;
+    const fs::path home = game.root() / "home-that-is-a-file";
+    writeAll(home, "");
+    // Start-up logs the documents directory, then loads its first texture set.
+    const GameRun run = game.run(60, "unloadAll", home);
+    ASSERT_FALSE(run.exited) << run.stderrText;
+    EXPECT_NE(("\n" + run.stdoutText).find("\n.\n"), std::string::npos) << run.stdoutText;
+    const std::string line = "saved games go to the working directory " + game.root().string();
+    const auto at = run.stderrText.find(line);
+    EXPECT_NE(at, std::string::npos) << run.stderrText;
+    EXPECT_EQ(at, run.stderrText.rfind(line)) << run.stderrText;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Hostile saved games: every field of a real save made wrong in every way, files cut short,
 // garbage, wrong encodings, wrong shapes, huge and deeply nested files, and things that are no
 // file at all in place of a slot. For each, through the slot lists as a player sees them: the
-// slot lists as empty, saved or unusable; a load either works and the game plays on (the star map
-// takes input and the menu opens) or is refused with the game kept; saving over it works; no
-// other slot changes.
+// slot lists as it must (empty, saved or unusable); a load either works and the game plays on
+// (the star map takes input, the menu opens, and the story's next battle starts and its fight
+// lasts) or is refused with the game kept; saving over it works; no other slot changes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +21,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/battle.h"
+#include "battle/ships.h"
 #include "engine/Random.h"
+#include "engine/Tasks.h"
 #include "menuHarness.h"
 
 namespace {
@@ -36,7 +39,7 @@ struct Case {
     std::string what;
     // Puts the case in place of the slot's file.
     std::function<void(const fs::path&)> make;
-    std::optional<Status> expected;  // when the case must list so
+    Status expected;  // how the slot lists
     bool saveOverWorks = true;
 };
 
@@ -44,7 +47,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-Case textCase(std::string what, std::string text, std::optional<Status> expected = {}) {
+Case textCase(std::string what, std::string text, Status expected) {
     return {std::move(what), [text = std::move(text)](const fs::path& file) { writeBytes(file, text); },
             expected};
 }
@@ -73,6 +76,16 @@ std::string withRaw(const ordered_json& base, const std::string& pointer, const 
     return text.replace(text.find(marker), marker.size(), raw);
 }
 
+// The fields every game in play holds, from its first seeding on: a save without one, or
+// without a part of one, is unusable.
+bool required(const std::string& pointer) {
+    static const std::set<std::string> fields = {
+        "currentLocation",        "visibleStarMapLocations", "shipTotalEnergy",
+        "shipTotalArmor",         "pcShipEquippedWeapon",    "pcShipEquippedEngines",
+        "pcShipEquippedComputer", "pcShipEquippedShields"};
+    return fields.count(pointer.substr(1, pointer.find('/', 1) - 1)) > 0;
+}
+
 // Every case derived from one real save, `text`, whose record is `base`.
 std::vector<Case> hostileCases(const std::string& text, const ordered_json& base) {
     std::vector<Case> cases;
@@ -96,7 +109,8 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
         const std::string last = ordered_json::json_pointer(path).back();
         if (without[parent].is_object()) without[parent].erase(last);
         else without[parent].erase(std::stoul(last));
-        cases.push_back(textCase(path + " missing", without.dump(2)));
+        cases.push_back(textCase(path + " missing", without.dump(2),
+                                 required(path) ? Status::unusable : Status::saved));
         if (base[parent].is_object() && extended.insert(parent.to_string()).second)
             cases.push_back(textCase(path + " beside an extra key",
                                      with(base, parent.to_string() + "/extraKey", 1), Status::saved));
@@ -104,7 +118,8 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
 
     // Numbers out of range, at both ends, and numbers JSON cannot hold, as text.
     const std::vector<std::pair<std::string, ordered_json>> numbers = {
-        {"/shipTotalArmor", -1}, {"/shipTotalArmor", 0}, {"/shipTotalArmor", 1000.5},
+        {"/shipTotalArmor", -1}, {"/shipTotalArmor", 0}, {"/shipTotalArmor", 5e-324},
+        {"/shipTotalArmor", 4.49}, {"/shipTotalArmor", 1000.5},
         {"/shipTotalArmor", 1e308}, {"/shipTotalArmor", -1e308},
         {"/shipTotalEnergy", -1}, {"/shipTotalEnergy", INT_MIN}, {"/shipTotalEnergy", INT_MAX},
         {"/shipTotalEnergy", 101}, {"/shipTotalEnergy", 4.5}, {"/shipTotalEnergy", 1e12},
@@ -123,6 +138,12 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     longList["visibleStarMapLocations"] = {{"length", 1001},
                                            {"items", std::vector<std::string>(1001, "artemis")}};
     cases.push_back(textCase("1001 visible stars", longList.dump(), Status::unusable));
+    cases.push_back(textCase("no star visible",
+                             with(base, "/visibleStarMapLocations",
+                                  {{"length", 0}, {"items", ordered_json::array()}}),
+                             Status::unusable));
+    cases.push_back(textCase("the ship at a star the map hides", with(base, "/currentLocation", "cursa"),
+                             Status::unusable));
     cases.push_back(textCase("a save date of 100000 bytes",
                              with(base, "/saveDate", std::string(100000, '9')), Status::unusable));
 
@@ -182,8 +203,9 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     withNul[text.size() / 2] = '\0';
     cases.push_back(textCase("a NUL byte inside", withNul, Status::unusable));
     cases.push_back(textCase("NUL bytes only", std::string(4096, '\0'), Status::unusable));
-    cases.push_back(textCase("a NUL byte after the record", text + std::string(1, '\0')));
-    cases.push_back(textCase("a UTF-8 byte order mark", "\xEF\xBB\xBF" + text));
+    // The reader takes a NUL byte for the end of the text.
+    cases.push_back(textCase("a NUL byte after the record", text + std::string(1, '\0'), Status::saved));
+    cases.push_back(textCase("a UTF-8 byte order mark", "\xEF\xBB\xBF" + text, Status::saved));
     cases.push_back(textCase("Latin-1 in the save date", withRaw(base, "/saveDate", "\"D\xE9\x63 05\""),
                              Status::unusable));
     cases.push_back(textCase("Latin-1 in a key", "{\"caf\xE9\": 1, " + text.substr(1), Status::unusable));
@@ -203,7 +225,12 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     cases.push_back(textCase("the record inside a list", "[" + text + "]", Status::unusable));
     cases.push_back(textCase("the record inside a record", "{\"game\": " + text + "}", Status::unusable));
     cases.push_back(textCase("two records", text + text, Status::unusable));
-    cases.push_back(textCase("a key twice", "{\"shipTotalEnergy\": -5, " + text.substr(1)));
+    // The later of two values counts, and is checked like any other.
+    cases.push_back(textCase("a key twice", "{\"shipTotalEnergy\": -5, " + text.substr(1),
+                             Status::saved));
+    cases.push_back(textCase("a key twice, the later wrong",
+                             text.substr(0, text.rfind('}')) + ", \"shipTotalEnergy\": -5}",
+                             Status::unusable));
 
     // Deep nesting, inside a record and alone.
     cases.push_back(textCase("deep nesting alone", std::string(200000, '['), Status::unusable));
@@ -228,15 +255,22 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     cases.push_back({"a directory",
                      [](const fs::path& file) { fs::create_directory(file); }, Status::unusable,
                      /*saveOverWorks=*/false});
+    // A link is never followed, wherever it leads.
     cases.push_back({"a dangling symbolic link",
                      [](const fs::path& file) { fs::create_symlink(file.string() + "-gone", file); },
-                     Status::empty});
+                     Status::unusable});
     cases.push_back({"a link to a real save",
                      [text](const fs::path& file) {
                          writeBytes(file.string() + "-real", text);
                          fs::create_symlink(file.string() + "-real", file);
                      },
-                     Status::saved});
+                     Status::unusable});
+    cases.push_back({"a link to a /proc file that never ends",
+                     [](const fs::path& file) { fs::create_symlink("/proc/self/pagemap", file); },
+                     Status::unusable});
+    cases.push_back({"a link to a device",
+                     [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+                     Status::unusable});
     cases.push_back({"a named pipe",
                      [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
                      Status::unusable});
@@ -250,7 +284,10 @@ std::vector<Case> hostileCases(const std::string& text, const ordered_json& base
     return cases;
 }
 
-class HostileSaves : public menutest::MenuScenario {
+// The cases run in shards of their own, side by side.
+constexpr int SHARDS = 4;
+
+class HostileSaves : public menutest::MenuScenario, public ::testing::WithParamInterface<int> {
 protected:
     std::string label(int slot) { return slotLabel(slot); }
 
@@ -289,9 +326,32 @@ protected:
         ASSERT_TRUE(saved) << c.what << ": " << error;
         EXPECT_EQ(*saved, gameState) << c.what;
     }
+
+    // The story goes on from the loaded game: the battle it starts next (every case is a new
+    // game's, so the four Llaxon fighters at Cursa) is fought by the loaded ship, which stands
+    // through the first seconds of the fight. The case ends there: its tasks go, and the
+    // menus' textures come back.
+    void expectTheNextBattleLasts(const std::string& what) {
+        engine::spawn(
+            []() -> engine::Task<> {
+                co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD,
+                                              std::vector<std::string_view>(4, ships::LLAXON_FIGHTER));
+            }(),
+            "nextBattle");
+        ASSERT_TRUE(game().stepUntilScreen("prepareBattleScreen", 600)) << what;
+        tap("fight");
+        ASSERT_TRUE(game().stepUntilScreen("battleScreen", 120)) << what;
+        game().step(FIGHT_SECONDS * 60);
+        EXPECT_EQ(current(), "battleScreen") << what << ": the fight did not last";
+        EXPECT_GT(battle::currentBattle->pcShip->currentHitPoints, 0) << what;
+        engine::dropAllTasks();
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    }
+
+    static constexpr int FIGHT_SECONDS = 2;
 };
 
-TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmToTheOthers) {
+TEST_P(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmToTheOthers) {
     // The real saves the game writes: the slot under attack derives from slot 1's.
     gameState.crew.oleg = true;
     ASSERT_TRUE(saveUtil::saveGame(1));
@@ -304,7 +364,8 @@ TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmT
 
     const auto cases = hostileCases(real, ordered_json::parse(real));
     std::map<Status, int> listed;
-    for (const Case& c : cases) {
+    for (std::size_t n = std::size_t(GetParam()); n < cases.size(); n += SHARDS) {
+        const Case& c = cases[n];
         SCOPED_TRACE(c.what);
         gameState = playing;
         const fs::path file = slotFile(HOSTILE);
@@ -318,9 +379,7 @@ TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmT
         ASSERT_EQ(current(), "loadScreen");
         const Status status = saveUtil::readSlot(HOSTILE).status;
         ++listed[status];
-        if (c.expected) {
-            EXPECT_EQ(status, *c.expected);
-        }
+        EXPECT_EQ(status, c.expected);
         const std::string shown = label(HOSTILE);
         switch (status) {
         case Status::empty: EXPECT_EQ(shown, "--Empty--"); break;
@@ -341,6 +400,7 @@ TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmT
             ASSERT_EQ(current(), "optionsScreen");
         }
         saveOver(c, status);
+        if (status == Status::saved && !HasFatalFailure()) expectTheNextBattleLasts(c.what);
 
         EXPECT_EQ(readSlotFile(1), real) << "slot 1 changed";
         EXPECT_EQ(readSlotFile(3), other) << "slot 3 changed";
@@ -348,9 +408,12 @@ TEST_F(HostileSaves, EverySlotListsLoadsOrIsRefusedAndCanBeSavedOverWithoutHarmT
         if (HasFatalFailure()) return;
     }
     fs::remove_all(slotFile(HOSTILE));
-    // The figures the README quotes.
-    std::cout << cases.size() << " hostile saves: " << listed[Status::saved] << " saved, "
+    // The figures the README quotes, summed over the shards.
+    std::cout << "shard " << GetParam() + 1 << " of " << SHARDS << " (" << cases.size()
+              << " hostile saves in all): " << listed[Status::saved] << " saved, "
               << listed[Status::unusable] << " unusable, " << listed[Status::empty] << " empty\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, HostileSaves, ::testing::Range(0, SHARDS));
 
 }  // namespace

@@ -215,9 +215,19 @@ TEST_F(SlotLists, ASaveThatCannotBeWrittenStaysOnTheListWithTheSlotMarkedFailed)
     EXPECT_EQ(slotLabel(3), "--Unusable--");  // the mark lasts one showing
 }
 
+TEST_F(SlotLists, TheDocumentsFolderDeletedDuringPlayIsMadeAgainBySaving) {
+    game().show(frontController::SAVE_SCREEN);
+    std::filesystem::remove_all(game().documents());
+    tap("save1");
+    EXPECT_EQ(current(), "starMapScreen");
+    EXPECT_EQ(saveUtil::readSlot(1).status, saveUtil::SlotStatus::saved);
+}
+
 TEST_F(SlotLists, AnEmptySlotThatCannotBeWrittenIsMarkedFailedToo) {
     const std::string documents = engine::documentsDirectory();
-    engine::setDocumentsDirectory((game().documents() / "missing" / "folder").string());
+    // A folder that cannot be made: a file stands where its parent should be.
+    writeSlotFile(1, "a file, not a folder");
+    engine::setDocumentsDirectory((slotFile(1) / "folder").string());
     game().show(frontController::SAVE_SCREEN);
     tap("save1");
     EXPECT_EQ(current(), "saveScreen");
