@@ -1,5 +1,6 @@
 #include "frontController.h"
 
+#include "doubleClick.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Process.h"
@@ -14,6 +15,7 @@ std::string currentScreen = std::string(START_SCREEN);
 void load() {
     BATTLE_SCREEN = useFakeBattles ? "fakeBattleScreen" : "battleScreen";
     currentScreen = std::string(START_SCREEN);
+    doubleClick::reset();
 }
 
 void dispatch(std::string_view screen) {
@@ -22,6 +24,7 @@ void dispatch(std::string_view screen) {
     if (!nextEntry) return;
 
     engine::input().clearCallbacks();
+    doubleClick::changed();
     if (Screen* current = screens::find(currentScreen)) current->destroy();
     engine::collectGarbage();
     currentScreen = next;

@@ -37,7 +37,8 @@ extern std::string currentScreen;
 void load();
 
 // Changes the screen: takes the input away, destroys the current screen, makes `screen` current,
-// logs "screen <name>" and displays it. Runs to completion; when it returns the new screen is
+// logs "screen <name>" and displays it; the second press of a double-click that changed it does
+// nothing (doubleClick.h). Runs to completion; when it returns the new screen is
 // built and has its input. A name that is no screen's is logged and changes nothing.
 void dispatch(std::string_view screen);
 

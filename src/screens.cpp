@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "doubleClick.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -82,6 +83,7 @@ screenUtil::ButtonList& Screen::addButtonList(const std::string& name,
                                               const std::shared_ptr<engine::Layer>& layer) {
     auto list = std::make_shared<screenUtil::ButtonList>(layer);
     lists_.emplace_back(name, list);
+    doubleClick::changed();
     return *list;
 }
 
@@ -89,13 +91,19 @@ screenUtil::ClickablePropList& Screen::addClickablePropList(
     const std::string& name, const std::shared_ptr<engine::Layer>& layer) {
     auto list = std::make_shared<screenUtil::ClickablePropList>(layer);
     lists_.emplace_back(name, list);
+    doubleClick::changed();
     return *list;
 }
 
 void Screen::installInput() {
     engine::Input& input = engine::input();
-    input.setPointerCallback([this](double x, double y) { pointerCallback(x, y); });
+    input.setPointerCallback([this](double x, double y) {
+        doubleClick::pointerAt(x, y);
+        pointerCallback(x, y);
+    });
     input.setButtonCallback([this](bool down) { clickCallback(down); });
+    input.setPressFilter(
+        [this](double x, double y) { return doubleClick::passesPress(x, y, everyPressCounts()); });
 }
 
 screenUtil::HitList* Screen::list(std::string_view name) const {

@@ -66,6 +66,9 @@ struct Screen {
     // layer, and on the first name returned calls onListClick and returns at once (the action
     // may have dispatched, destroying this screen's build).
     virtual void clickCallback(bool down);
+    // Whether a quick second press in place acts here too; elsewhere the second press of a
+    // double-click that changed the screen does nothing (doubleClick.h).
+    virtual bool everyPressCounts() const { return false; }
     // A list reported a click (default routing).
     virtual void onListClick(const std::string& /*list*/, const std::string& /*name*/) {}
 
@@ -78,7 +81,8 @@ struct Screen {
     // A layer on `viewport`, appended to the render list at once.
     std::shared_ptr<engine::Layer> addLayer(const std::string& name,
                                             std::shared_ptr<engine::Viewport> viewport);
-    // A list working in world coordinates of `layer`, kept under `name` until destroy.
+    // A list working in world coordinates of `layer`, kept under `name` until destroy. A new
+    // list is a change of what lies under the pointer (doubleClick.h).
     screenUtil::ButtonList& addButtonList(const std::string& name,
                                           const std::shared_ptr<engine::Layer>& layer);
     screenUtil::ClickablePropList& addClickablePropList(const std::string& name,
@@ -86,7 +90,8 @@ struct Screen {
     // Input wiring, the last step of display: pointerCallback and clickCallback as the engine's
     // pointer and button callbacks. The engine tells every press and release's position first
     // (a mouse press without a move, or any touch event), and a fresh screen hears where the
-    // mouse pointer rests, so no press acts at a position stored by an earlier screen.
+    // mouse pointer rests, so no press acts at a position stored by an earlier screen. Presses
+    // pass the double-click rule first (doubleClick.h).
     void installInput();
 
     // The lists built by display, in creation order, by name.

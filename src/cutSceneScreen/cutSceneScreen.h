@@ -39,6 +39,8 @@ struct CutSceneScreen : Screen {
     void display() override;
     // A release shows the next caption or completes the scene (cutSceneSc.cpp).
     void clickCallback(bool down) override;
+    // Each press shows the next caption, however quickly it follows, also across scenes.
+    bool everyPressCounts() const override { return true; }
 
     // The screen's one layer while it is displayed, else null.
     std::shared_ptr<engine::Layer> layer() const;

@@ -29,9 +29,17 @@ void Input::setPointerCallback(PointerCallback callback) {
 
 void Input::setButtonCallback(ButtonCallback callback) { buttonCallback_ = hold(std::move(callback)); }
 
+void Input::setPressFilter(PressFilter filter) { pressFilter_ = hold(std::move(filter)); }
+
 void Input::clearCallbacks() {
     pointerCallback_.reset();
     buttonCallback_.reset();
+    pressFilter_.reset();
+}
+
+bool Input::letsPress(double x, double y) {
+    const std::shared_ptr<PressFilter> filter = pressFilter_;
+    return !filter || !*filter || (*filter)(x, y);
 }
 
 void Input::injectPointerMove(double x, double y) {
@@ -74,6 +82,7 @@ void Input::buttonChanged(bool down, double x, double y) {
     pointerX_ = x;
     pointerY_ = y;
     positionKnown_ = true;
+    if (down && !letsPress(x, y)) return;  // dropped: the button stays up, so its release too
     // Held while its position is told, on the way down and on the way up.
     if (down) buttonDown_ = true;
     tellPosition(x, y);
@@ -87,6 +96,7 @@ void Input::touched(const TouchEvent& event) {
                            [&](const Touch& t) { return t.id == event.id && t.held; });
     if (event.phase == TouchPhase::Down) {
         if (it != touches_.end()) return;  // already down
+        if (!letsPress(event.x, event.y)) return;  // dropped: its moves and its lifting too
         touches_.push_back({event.id, event.x, event.y, true, true, false});
     } else {
         if (it == touches_.end()) return;  // a touch we never saw go down

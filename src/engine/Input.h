@@ -17,6 +17,11 @@
 // Callbacks may be replaced or cleared from inside a running callback: the running call
 // completes and the next event goes to the new one.
 //
+// A press filter, when installed, hears each press's position first (a mouse press, a
+// touch-down) and may drop it whole: then neither its position nor the button reaches the
+// callbacks, the mouse button counts as up until it is pressed again, and the dropped finger's
+// moves and lifting are ignored.
+//
 // Tests feed the same events through the inject functions; they are delivered in the input step
 // of the next frame, just after the platform's own events.
 #include <cstdint>
@@ -51,6 +56,8 @@ class Input {
 public:
     using PointerCallback = std::function<void(double x, double y)>;
     using ButtonCallback = std::function<void(bool down)>;
+    // True to let the press at window pixel (x, y) through.
+    using PressFilter = std::function<bool(double x, double y)>;
 
     void setMode(InputMode mode) { mode_ = mode; }
     InputMode mode() const { return mode_; }
@@ -58,6 +65,8 @@ public:
 
     void setPointerCallback(PointerCallback callback);
     void setButtonCallback(ButtonCallback callback);
+    void setPressFilter(PressFilter filter);
+    // Clears both callbacks and the press filter.
     void clearCallbacks();
 
     bool isButtonDown() const { return buttonDown_; }
@@ -86,6 +95,7 @@ public:
 private:
     void tellPosition(double x, double y);
     void tellButton(bool down);
+    bool letsPress(double x, double y);
 
     struct Injected {
         enum class Kind { Move, Button, Touch } kind;
@@ -97,6 +107,7 @@ private:
     InputMode mode_ = InputMode::Pointer;
     std::shared_ptr<PointerCallback> pointerCallback_;
     std::shared_ptr<ButtonCallback> buttonCallback_;
+    std::shared_ptr<PressFilter> pressFilter_;
     bool buttonDown_ = false;
     double pointerX_ = 0;
     double pointerY_ = 0;

@@ -79,6 +79,47 @@ TEST(InputTest, EveryPressAndReleaseIsToldItsPositionFirst) {
     EXPECT_EQ(heard.calls, (std::vector<std::string>{"at 30,40 held", "down", "at 30,40 held", "up"}));
 }
 
+TEST(InputTest, APressTheFilterDropsIsDroppedWholeWithItsReleaseOrItsFinger) {
+    for (const InputMode mode : {InputMode::Pointer, InputMode::Touch}) {
+        Input in;
+        in.setMode(mode);
+        Heard heard(in);
+        in.setPressFilter([](double x, double) { return x > 50; });
+        const auto press = [&](double x, double y) {
+            mode == InputMode::Pointer ? in.buttonChanged(true, x, y)
+                                       : in.touched({TouchPhase::Down, 1, x, y});
+        };
+        const auto release = [&](double x, double y) {
+            mode == InputMode::Pointer ? in.buttonChanged(false, x, y)
+                                       : in.touched({TouchPhase::Up, 1, x, y});
+        };
+        press(10, 10);
+        if (mode == InputMode::Touch) in.touched({TouchPhase::Move, 1, 12, 12});
+        release(12, 12);
+        EXPECT_TRUE(heard.calls.empty()) << heard.calls.front();
+        EXPECT_FALSE(in.isButtonDown());
+        in.beginFrame();
+        EXPECT_TRUE(in.activeTouches().empty());
+        if (mode == InputMode::Pointer)
+            EXPECT_EQ(heard.calls, std::vector<std::string>{"at 10,10"})
+                << "where the pointer rests, not held";
+        heard.calls.clear();
+
+        press(60, 10);
+        release(60, 10);
+        const std::vector<std::string> held =
+            mode == InputMode::Pointer
+                ? std::vector<std::string>{"at 60,10 held", "down", "at 60,10 held", "up"}
+                : std::vector<std::string>{"at 60,10", "down", "at 60,10", "up"};
+        EXPECT_EQ(heard.calls, held);
+        in.clearCallbacks();
+        heard.calls.clear();
+        Heard again(in);
+        press(10, 10);
+        EXPECT_EQ(again.calls.size(), 2u) << "clearCallbacks clears the filter";
+    }
+}
+
 TEST(InputTest, ANewPointerCallbackHearsWhereThePointerRestsAtTheNextInputStep) {
     Input in;
     {

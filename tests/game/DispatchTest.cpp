@@ -165,6 +165,9 @@ TEST_F(Dispatch, FromInsideAClickCallbackTheNewScreenTakesTheNextEvents) {
     EXPECT_EQ(engine::renderList().layers(), currentLayers());
 
     journal.clear();
+    // A deliberate second click: the pointer went elsewhere and came back (a double-click's
+    // second press would do nothing).
+    pointerEvent(700, 100, std::nullopt);
     pointerEvent(512, 384, true);
     pointerEvent(512, 384, false);
     EXPECT_EQ(journal.front(), "click go on optionsScreen");

@@ -12,6 +12,8 @@
 #include "battleScreen/battleScreen.h"
 #include "combatScreens.h"
 #include "defeatScreen/defeatScreen.h"
+#include "doubleClick.h"
+#include "engine/FrameClock.h"
 #include "dialogScreen/dialogScreen.h"
 #include "engine/TextBox.h"
 #include "model/dialogBuilder.h"
@@ -33,6 +35,10 @@ protected:
     void boot() { CombatScreenTest::boot(GetParam()); }
     const std::string& current() { return game().currentScreenName(); }
     int clicks() { return game().countPlayed(engine::AudioCall::Kind::playSound, "click"); }
+    // A press in place that is meant, not a double-click's second press.
+    void waitOutDoubleClick() {
+        game().step(int(doubleClick::DOUBLE_CLICK_INTERVAL / engine::FrameClock::kTestStep) + 1);
+    }
 };
 
 TEST_P(PressInPlace, AnEmptySpotOfTheStartScreenStartsNothing) {
@@ -59,6 +65,7 @@ TEST_P(PressInPlace, BackFromTheCrewListThenAPressInPlaceIsTheMenusBack) {
     ASSERT_EQ(current(), "crewListScreen");
     ASSERT_TRUE(game().tap("back"));
     ASSERT_EQ(current(), "optionsScreen");
+    waitOutDoubleClick();
     game().tapHere();
     EXPECT_EQ(current(), "starMapScreen") << "the menu's own Back lies under the pointer";
 }
@@ -71,6 +78,7 @@ TEST_P(PressInPlace, ASecondBackInPlaceOnTheSolarSystemLeavesIt) {
     ASSERT_TRUE(game().stepUntilScreen("planetScreen"));
     ASSERT_TRUE(game().tap("back"));
     ASSERT_TRUE(game().stepUntilScreen("solarSystemScreen"));
+    waitOutDoubleClick();
     game().tapHere();
     ASSERT_TRUE(game().stepUntilScreen("starMapScreen"));
     const auto& lines = game().log().lines();

@@ -78,7 +78,9 @@ protected:
     }
 
     // A press and a release at a window point, each delivered in a frame of its own.
+    // A meant tap: a double-click's second press would do nothing, so it waits that out.
     void tapAt(double x, double y) {
+        while (harness::doubleClickHoldsBack(x, y)) step();
         engine::input().injectPointerMove(x, y);
         engine::input().injectButton(true);
         step();

@@ -1,9 +1,10 @@
 #pragma once
 // A test pilot that fights a battle the way a player with a mouse does: it drags on the two
 // wheels of the battle screen (move wheel on the left, rotate wheel on the right), taps
-// "closest" and zoom, and reads only what the screen shows: its own ship, the enemies and their
-// wreckage, the reticle's target, its own health bar and the wheels' pointers. It never writes
-// into a ship or the battle.
+// "closest" and zoom, and reads its own ship, the enemies and their wreckage, the reticle's
+// target, its own health bar and the wheels' pointers; beyond what the screen shows, also the
+// enemies off it, the exact time of its last shot and its weapon's range, reload and arc. It
+// never writes into a ship or the battle.
 //
 // Tactics: fly straight at a target out of reach; within reach circle it, turrets close (they
 // turn slowly) and fighters at the edge of reach; keep the nose as near the travel (full

@@ -37,6 +37,7 @@
 #include "engine/TextBox.h"
 #include "frontController.h"
 #include "screens.h"
+#include "support/screenReads.h"
 #include "varnholt.h"
 
 #ifndef VARNHOLT_ASSET_DIR
@@ -169,7 +170,9 @@ public:
     }
 
     // Pointer (or finger) events at window pixels, each delivered in the next frame. A finger
-    // that is up only notes the spot, where the next press in place lands.
+    // that is up only notes the spot, where the next press in place lands. A press at a point is
+    // meant: where it would be the unseen second press of a double-click, it first waits out the
+    // double-click interval, as a player does (pressHere and tapHere do not).
     void moveTo(double x, double y) {
         putAt(x, y);
         if (pointerMode()) {
@@ -180,6 +183,10 @@ public:
         step();
     }
     void pressAt(double x, double y) {
+        waitOutDoubleClick(x, y);
+        pressAtOnce(x, y);
+    }
+    void pressAtOnce(double x, double y) {
         putAt(x, y);
         if (pointerMode()) {
             engine::input().injectPointerMove(x, y);
@@ -225,6 +232,11 @@ public:
         return true;
     }
 
+    // Steps until a press at window pixel (x, y) would act.
+    void waitOutDoubleClick(double x, double y) {
+        while (doubleClickHoldsBack(x, y)) step();
+    }
+
     // The layers on the render list, in drawing order.
     const std::vector<std::shared_ptr<engine::Layer>>& renderedLayers() const {
         return engine::renderList().layers();
@@ -235,7 +247,7 @@ private:
     bool pointerMode() const { return options_.inputMode == engine::InputMode::Pointer; }
     void buttonHere(bool down) {
         if (!pointerMode()) {
-            down ? pressAt(lastX_, lastY_) : releaseAt(lastX_, lastY_);
+            down ? pressAtOnce(lastX_, lastY_) : releaseAt(lastX_, lastY_);
             return;
         }
         engine::input().injectButton(down);

@@ -7,11 +7,21 @@
 #include <vector>
 
 #include "dialogScreen/dialogScreen.h"
+#include "doubleClick.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/TextBox.h"
+#include "frontController.h"
+#include "screens.h"
 
 namespace harness {
+
+// Whether a press at window pixel (x, y) now would be the unseen second press of a double-click
+// on the current screen, and so do nothing. Fixtures whose presses are meant wait until not.
+inline bool doubleClickHoldsBack(double x, double y) {
+    const Screen* screen = screens::find(frontController::currentScreen);
+    return !(screen && screen->everyPressCounts()) && doubleClick::wouldHoldBack(x, y);
+}
 
 // The visible texts of a layer, in drawing order.
 inline std::vector<std::string> textsOf(const engine::Layer& layer) {
