@@ -1,60 +1,15 @@
 #pragma once
-// The game's texture atlases as one table keyed by atlas name: for each, its descriptor path
-// and, while it is loaded, its deck, its frame-name map and its texture (kept only so that it
+// The game's texture atlases as one table keyed by atlas name (atlasCatalogue.h): for each,
+// while it is loaded, its deck, its frame-name map and its texture (kept only so that it
 // can be released). The permanent atlases (shared, stars, ships) stay loaded for the whole run
 // and keep no texture; a swappable atlas is loaded while its texture set is, and null
 // otherwise. textureUtil loads and releases them. The named globals below are views of the
 // table, so `crewGfxQuads` is the crew atlas's deck.
 #include <array>
 #include <memory>
-#include <stdexcept>
-#include <string_view>
 
+#include "atlasCatalogue.h"
 #include "texturePack.h"
-
-struct AtlasEntry {
-    std::string_view name;
-    std::string_view descriptorPath;  // the image is this path followed by ".png"
-    bool permanent = false;
-    // Pictures drawn at about their own size (backdrops, portraits, stills) need no halved copies.
-    bool drawnAtSize = false;
-};
-
-// The permanent atlases, then the swappable ones in the order unloadAll releases them.
-inline constexpr AtlasEntry atlasCatalogue[] = {
-    {"shared", "texturePacks/shared/sharedPack", true, true},
-    {"stars", "texturePacks/stars/starsPack", true, true},
-    {"ships", "texturePacks/ships/shipsPack", true},
-    {"splash", "texturePacks/splash/splashPack", false, true},
-    {"crew", "texturePacks/crew/crewPack", false, true},
-    {"characters", "texturePacks/characters/charactersPack", false, true},
-    {"starMap", "texturePacks/starMap/starMapPack"},
-    {"locations", "texturePacks/locations/locationsPack"},
-    {"planets", "texturePacks/planets/planetsPack"},
-    {"particles", "texturePacks/particles/particlesPack"},
-    {"weapons", "texturePacks/weapons/weaponsPack"},
-    {"llaxonFighter", "texturePacks/ships/llaxon/llaxonFighterPack"},
-    {"llaxonDestroyer", "texturePacks/ships/llaxon/llaxonDestroyerPack"},
-    {"pirate", "texturePacks/ships/pirate/piratePack"},
-    {"pirateDestroyer", "texturePacks/ships/pirate/pirateDestroyerPack"},
-    {"takataka", "texturePacks/ships/takataka/takatakaPack"},
-    {"antHive", "texturePacks/ships/ant/antHivePack"},
-    {"humanDestroyer", "texturePacks/ships/human/humanDestroyerPack"},
-    {"battleFields1", "texturePacks/battleFields/battleFieldsPack1", false, true},
-    {"battleFields2", "texturePacks/battleFields/battleFieldsPack2", false, true},
-    {"tutorial", "texturePacks/cutScenes/tutorial/tutorialPack", false, true},
-    {"outro", "texturePacks/cutScenes/outro/outroPack", false, true},
-    {"intro", "texturePacks/cutScenes/intro/introPack", false, true},
-};
-
-// The place of `name` in the catalogue; a name that is no atlas's does not compile where it is
-// a constant, and throws std::logic_error otherwise.
-constexpr std::size_t atlasIndex(std::string_view name) {
-    for (std::size_t i = 0; i < std::size(atlasCatalogue); ++i) {
-        if (atlasCatalogue[i].name == name) return i;
-    }
-    throw std::logic_error("no atlas of that name");
-}
 
 // One table row's loaded state: a TexturePack while loaded, all null otherwise.
 using LoadedAtlas = TexturePack;

@@ -61,6 +61,19 @@ void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, do
     sharedGfxQuads->setRect(frameIndex(sharedNames, frame), xMin, yMin, xMax, yMax);
 }
 
+// Every atlas of the set `type` but those the star-system model loads, then that model's loader
+// when the set has any of its atlases.
+void loadSet(std::string_view type, util::ImageLoading loading = util::ImageLoading::now) {
+    bool starSystems = false;
+    for (const std::string_view name : atlasesOf(type)) {
+        if (entry(name).loadedByStarSystems)
+            starSystems = true;
+        else
+            loadAtlas(name, loading);
+    }
+    if (starSystems && starMapLocationsLoader()) starMapLocationsLoader()();
+}
+
 // The permanent atlases' decks and maps now, their pixels from a worker.
 void loadPermanent(std::string_view name) {
     const AtlasEntry& row = entry(name);
@@ -79,13 +92,11 @@ void loadAtlas(std::string_view name, util::ImageLoading loading) {
 }
 
 std::vector<std::string_view> atlasesOf(std::string_view type) {
-    if (type == START) return {"splash"};
-    if (type == NON_COMBAT) return {"crew", "characters", "starMap", "locations", "planets"};
-    if (type == COMBAT) return {"particles", "weapons", "battleFields1", "battleFields2"};
-    if (type == INTRO) return {"intro"};
-    if (type == TUTORIAL) return {"tutorial"};
-    if (type == OUTRO) return {"outro"};
-    return {};
+    std::vector<std::string_view> names;
+    if (type.empty()) return names;
+    for (const AtlasEntry& row : atlasCatalogue)
+        if (row.set == type) names.push_back(row.name);
+    return names;
 }
 
 void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra) {
@@ -191,26 +202,15 @@ void releaseSwappableTextures() {
 
 // Uploaded now, so that the first frame shows the first card: its image has been decoding
 // since before the window opened (varnholt::startDecodingSplash).
-void loadStart() { loadAtlas("splash"); }
-
-void loadNonCombat() {
-    loadAtlas("crew");
-    loadAtlas("characters");
-    loadAtlas("starMap");
-    if (starMapLocationsLoader()) starMapLocationsLoader()();
-}
-
+void loadStart() { loadSet(START); }
+void loadNonCombat() { loadSet(NON_COMBAT); }
 void loadCombat() {
     backdrop() = "";
-    loadAtlas("particles");
-    loadAtlas("weapons");
-    loadAtlas("battleFields1");
-    loadAtlas("battleFields2");
+    loadSet(COMBAT);
 }
-
-void loadIntro() { loadAtlas("intro"); }
-void loadTutorial() { loadAtlas("tutorial"); }
-void loadOutro() { loadAtlas("outro"); }
+void loadIntro() { loadSet(INTRO); }
+void loadTutorial() { loadSet(TUTORIAL); }
+void loadOutro() { loadSet(OUTRO); }
 
 void loadLlaxon() { loadAtlas("llaxonFighter"); }
 void loadLlaxonDestroyer() { loadAtlas("llaxonDestroyer"); }

@@ -19,12 +19,8 @@
 
 namespace textureUtil {
 
-inline constexpr std::string_view START = "start";
-inline constexpr std::string_view NON_COMBAT = "nonCombat";
-inline constexpr std::string_view COMBAT = "combat";
-inline constexpr std::string_view INTRO = "intro";
-inline constexpr std::string_view TUTORIAL = "tutorial";
-inline constexpr std::string_view OUTRO = "outro";
+// The texture set ids (START, NON_COMBAT, COMBAT, INTRO, TUTORIAL, OUTRO) and the set each
+// atlas belongs to are in atlasCatalogue.h.
 
 // Loads the permanent atlases and sizes "bannerBackground.png" to (-550, -35)-(550, 35) and
 // "starBackground.png" to (-657, -385)-(657, 385) on the shared deck. Once, at start-up. Their
@@ -53,7 +49,9 @@ void loadIntro();
 void loadTutorial();
 void loadOutro();
 
-// One enemy atlas each, loaded into its row without releasing anything.
+// One enemy atlas each, loaded into its row without releasing anything. The battle run loads the
+// packs its ships' pictures name (battle::enemyPacks) with loadAtlas; these are those loads by
+// name.
 void loadLlaxon();
 void loadLlaxonDestroyer();
 void loadPirate();
@@ -65,7 +63,8 @@ void loadHumanDestroyer();
 // Loads the named atlas into its row of the table, replacing what it held.
 void loadAtlas(std::string_view name, util::ImageLoading loading = util::ImageLoading::now);
 
-// The atlases that loading `type` loads, in order (non-combat: locations and planets too).
+// The atlases of the catalogue whose set is `type`, in catalogue order (non-combat: locations
+// and planets too, which the star-system model loads).
 std::vector<std::string_view> atlasesOf(std::string_view type);
 
 // Starts loading the images of `type` and of the `extra` atlases in the background.

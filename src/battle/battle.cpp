@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "engine/Layer.h"
 #include "engine/Random.h"
@@ -24,38 +25,6 @@ std::shared_ptr<Battle> currentBattle;
 HitDamagePool hitDamagePool;
 
 namespace {
-
-// The enemy packs: the two pirate types share one, and so do the two takataka types. Turrets use
-// their parent's pack and are never listed.
-struct EnemyPack {
-    std::string_view types[2];
-    std::string_view atlas;
-    void (*load)();
-};
-const EnemyPack enemyPackTable[] = {
-    {{ships::LLAXON_FIGHTER}, "llaxonFighter", textureUtil::loadLlaxon},
-    {{ships::LLAXON_DESTROYER}, "llaxonDestroyer", textureUtil::loadLlaxonDestroyer},
-    {{ships::PIRATE_FIGHTER, ships::PIRATE_MISSLE_FIGHTER}, "pirate", textureUtil::loadPirate},
-    {{ships::PIRATE_DESTROYER}, "pirateDestroyer", textureUtil::loadPirateDestroyer},
-    {{ships::TAKATAKA_FIGHTER, ships::TAKATAKA_LARGE_FIGHTER}, "takataka",
-     textureUtil::loadTakataka},
-    {{ships::ANT_HIVE}, "antHive", textureUtil::loadAntHive},
-    {{ships::HUMAN_DESTROYER}, "humanDestroyer", textureUtil::loadHumanDestroyer},
-};
-
-std::vector<const EnemyPack*> packsFor(const util::ArrayList<std::string>& enemies) {
-    std::vector<const EnemyPack*> packs;
-    for (const std::string& type : enemies) {
-        for (const EnemyPack& pack : enemyPackTable) {
-            const bool listed = !type.empty() && std::find(std::begin(pack.types),
-                                                           std::end(pack.types),
-                                                           type) != std::end(pack.types);
-            if (listed && std::find(packs.begin(), packs.end(), &pack) == packs.end())
-                packs.push_back(&pack);
-        }
-    }
-    return packs;
-}
 
 // "generic" shows one of the five generic backgrounds at random; any other id leaves the
 // battle screen's background as it was.
@@ -96,9 +65,14 @@ bool victoryScreenComplete() {
 }  // namespace
 
 std::vector<std::string_view> enemyPacks(const util::ArrayList<std::string>& enemies) {
-    std::vector<std::string_view> atlases;
-    for (const EnemyPack* pack : packsFor(enemies)) atlases.push_back(pack->atlas);
-    return atlases;
+    std::vector<std::string_view> packs;
+    for (const std::string& type : enemies) {
+        const ships::ShipFamily* family = ships::shipFamily(type);
+        if (!family || atlasCatalogue[atlasIndex(family->pack)].permanent) continue;
+        if (std::find(packs.begin(), packs.end(), family->pack) == packs.end())
+            packs.push_back(family->pack);
+    }
+    return packs;
 }
 
 void Battle::addEnemy(std::string_view shipType, std::shared_ptr<ships::Ship> parent) {
@@ -155,13 +129,11 @@ engine::Task<bool> startABattle(std::string_view battleField,
 
 engine::Task<bool> startABattleWithArrayList(std::string battleField,
                                              util::ArrayList<std::string> enemies) {
-    const std::vector<const EnemyPack*> packs = packsFor(enemies);
-    std::vector<std::string_view> packAtlases;
-    for (const EnemyPack* pack : packs) packAtlases.push_back(pack->atlas);
+    const std::vector<std::string_view> packs = enemyPacks(enemies);
     const std::shared_ptr<engine::Layer> curtain = co_await fadeOutOutgoingSet();
-    co_await textureUtil::prepareTextures(textureUtil::COMBAT, packAtlases);
+    co_await textureUtil::prepareTextures(textureUtil::COMBAT, packs);
     textureUtil::loadTextures(textureUtil::COMBAT);
-    for (const EnemyPack* pack : packs) pack->load();
+    for (const std::string_view pack : packs) textureUtil::loadAtlas(pack);
     if (curtain) engine::renderList().remove(curtain);  // the pre-battle screen shows next
     battleResolved = false;
     skip = false;

@@ -108,7 +108,8 @@ extern HitDamagePool hitDamagePool;
 HitDamagePool makeHitDamagePool();
 
 // The enemy atlases a list of ship type ids needs, each once, in the order their types first
-// appear ("pirate" for pirate fighters and missile fighters together); ids of no pack add none.
+// appear: the pack of each type's pictures (ships::shipFamily), so "pirate" for pirate fighters
+// and missile fighters together; ids outside the catalogue add none.
 std::vector<std::string_view> enemyPacks(const util::ArrayList<std::string>& enemies);
 
 // The run. `battleField` is the battle-field id, then one ship type id per enemy. Only from a

@@ -24,52 +24,6 @@ std::string numberedFrame(std::string_view base, int i) {
     return std::string(base) + std::to_string(i) + ".png";
 }
 
-// A shot kind of the weapons pack: ten animated frames, or the single cannon frame.
-struct ShotKind {
-    std::string_view frameBase;  // "" for the cannon frame
-    double width;
-    double height;
-    bool* sized;
-};
-
-constexpr double CANNON_SHOT_WIDTH = 30;
-constexpr double CANNON_SHOT_HEIGHT = 30.0 * 100 / 71;
-
-const ShotKind* shotKind(std::string_view weapon) {
-    static const ShotKind nuclearTorpedo{"nuclearTorpedo", 70, 70.0 * 50 / 36,
-                                         &nuclearTorpedoPropSized};
-    static const ShotKind cannon{"", CANNON_SHOT_WIDTH, CANNON_SHOT_HEIGHT, nullptr};
-    static const std::pair<std::string_view, ShotKind> kinds[] = {
-        {NUCLEAR_TORPEDOES, nuclearTorpedo},
-        {PIRATE_MISSLE_FIGHTER, nuclearTorpedo},
-        {LASER_BEAM, {"laserBeam", 60, 60.0 * 77 / 41, &laserBeamPropSized}},
-        {FISSION_TORPEDOES, {"fissionTorpedo", 70, 70.0 * 53 / 41, &fissionTorpedoPropSized}},
-        {ION_BEAM, {"ionBeam", 60, 60.0 * 83 / 37, &ionBeamPropSized}},
-        {ANTI_MATTER_TORPEDOES,
-         {"antimatterTorpedo", 70, 70.0 * 50 / 43, &antiMatterTorpedoPropSized}},
-        {PLASMA_CANNON, {"plasmaCannon", 70, 70.0 * 50 / 45, &plasmaCannonPropSized}},
-        {LLAXON_FIGHTER, {"llaxonFighter", 30, 30.0 * 50 / 21, &llaxonFighterWeaponPropSized}},
-        {TAKATAKA_FIGHTER,
-         {"takatakaFighter", 30, 30.0 * 50 / 18, &takatakaFighterWeaponPropSized}},
-        {TAKATAKA_LARGE_FIGHTER,
-         {"takatakaLargeFighter", 200, 200.0 * 50 / 49, &takatakaLargeFighterWeaponPropSized}},
-        {PIRATE_DESTROYER,
-         {"pirateDestroyer", 100, 100.0 * 100 / 42, &pirateDestroyerWeaponPropSized}},
-        {ANT_VENOM, {"antVenom", 100, 100.0 * 107 / 98, &antVenomWeaponPropSized}},
-        {HUMAN_DESTROYER_FRONT,
-         {"humanDestroyerFront", 300, 300.0 * 216 / 214, &humanDestroyerFrontWeaponPropSized}},
-        {HUMAN_DESTROYER_REAR,
-         {"humanDestroyerRear", 200, 200.0 * 216 / 214, &humanDestroyerRearWeaponPropSized}},
-        {MINI_GUN, cannon},
-        {MASS_DRIVER, cannon},
-        {COIL_GUN, cannon},
-        {PIRATE_FIGHTER, cannon},
-    };
-    for (const auto& [id, kind] : kinds)
-        if (id == weapon) return &kind;
-    return nullptr;
-}
-
 constexpr int EXPLOSION_FRAMES = 20;
 constexpr double EXPLOSION_FRAME_TIME = 0.009;
 constexpr double ANIMATED_FRAME_TIME = 0.1;

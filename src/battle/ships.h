@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/shipPictures.h"
 #include "texturePack.h"
 
 namespace engine {
@@ -69,59 +68,10 @@ inline constexpr std::array<std::string_view, 10> ANT_HIVE_TURRETS = {
     ANT_HIVE_TURRET_5, ANT_HIVE_TURRET_6, ANT_HIVE_TURRET_7, ANT_HIVE_TURRET_8,
     ANT_HIVE_TURRET_9, ANT_HIVE_TURRET_10};
 
-// The height in world units of a ship `width` wide that keeps its picture's aspect.
-constexpr double heightOf(double width, const shipPictures::ShipPicture& picture) {
-    return width * picture.height / picture.width;
-}
-
-// Sizes in world units (the body frame's pixel size in each derived side).
+// The player's ship's size in world units (its body frame's aspect). An enemy's size is its
+// catalogue row's width and the aspect of its picture (shipPictures.h).
 inline constexpr double PC_SHIP_HEIGHT = 400;
 inline constexpr double PC_SHIP_WIDTH = 400.0 * 199 / 485;
-inline constexpr double LLAXON_FIGHTER_WIDTH = 100;
-inline constexpr double LLAXON_FIGHTER_HEIGHT =
-    heightOf(LLAXON_FIGHTER_WIDTH, shipPictures::LLAXON_FIGHTER);
-inline constexpr double LLAXON_DESTROYER_WIDTH = 3000;
-inline constexpr double LLAXON_DESTROYER_HEIGHT =
-    heightOf(LLAXON_DESTROYER_WIDTH, shipPictures::LLAXON_DESTROYER);
-inline constexpr double LLAXON_DESTROYER_TURRET_WIDTH = 300;
-inline constexpr double LLAXON_DESTROYER_TURRET_HEIGHT =
-    heightOf(LLAXON_DESTROYER_TURRET_WIDTH, shipPictures::LLAXON_DESTROYER_TURRET);
-inline constexpr double PIRATE_FIGHTER_WIDTH = 100;
-inline constexpr double PIRATE_FIGHTER_HEIGHT =
-    heightOf(PIRATE_FIGHTER_WIDTH, shipPictures::PIRATE_FIGHTER);
-inline constexpr double PIRATE_MISSLE_FIGHTER_WIDTH = 300;
-inline constexpr double PIRATE_MISSLE_FIGHTER_HEIGHT =
-    heightOf(PIRATE_MISSLE_FIGHTER_WIDTH, shipPictures::PIRATE_MISSLE_FIGHTER);
-inline constexpr double PIRATE_DESTROYER_WIDTH = 4000;
-inline constexpr double PIRATE_DESTROYER_HEIGHT =
-    heightOf(PIRATE_DESTROYER_WIDTH, shipPictures::PIRATE_DESTROYER);
-inline constexpr double PIRATE_DESTROYER_TURRET_WIDTH = 500;
-inline constexpr double PIRATE_DESTROYER_TURRET_HEIGHT =
-    heightOf(PIRATE_DESTROYER_TURRET_WIDTH, shipPictures::PIRATE_DESTROYER_TURRET);
-inline constexpr double TAKATAKA_FIGHTER_WIDTH = 400;
-inline constexpr double TAKATAKA_FIGHTER_HEIGHT =
-    heightOf(TAKATAKA_FIGHTER_WIDTH, shipPictures::TAKATAKA_FIGHTER);
-inline constexpr double TAKATAKA_LARGE_FIGHTER_WIDTH = 700;
-inline constexpr double TAKATAKA_LARGE_FIGHTER_HEIGHT =
-    heightOf(TAKATAKA_LARGE_FIGHTER_WIDTH, shipPictures::TAKATAKA_LARGE_FIGHTER);
-inline constexpr double ANT_HIVE_WIDTH = 7000;
-inline constexpr double ANT_HIVE_HEIGHT =
-    heightOf(ANT_HIVE_WIDTH, shipPictures::ANT_HIVE);
-inline constexpr double ANT_HIVE_TURRET_WIDTH = 500;
-inline constexpr double ANT_HIVE_TURRET_HEIGHT =
-    heightOf(ANT_HIVE_TURRET_WIDTH, shipPictures::ANT_HIVE_TURRET);
-inline constexpr double HUMAN_DESTROYER_WIDTH = 6000;
-inline constexpr double HUMAN_DESTROYER_HEIGHT =
-    heightOf(HUMAN_DESTROYER_WIDTH, shipPictures::HUMAN_DESTROYER);
-inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_WIDTH = 700;
-inline constexpr double HUMAN_DESTROYER_FRONT_TURRET_HEIGHT =
-    heightOf(HUMAN_DESTROYER_FRONT_TURRET_WIDTH, shipPictures::HUMAN_DESTROYER_FRONT_TURRET);
-inline constexpr double HUMAN_DESTROYER_REAR_TURRET_WIDTH = 450;
-inline constexpr double HUMAN_DESTROYER_REAR_TURRET_HEIGHT =
-    heightOf(HUMAN_DESTROYER_REAR_TURRET_WIDTH, shipPictures::HUMAN_DESTROYER_REAR_TURRET);
-inline constexpr double HUMAN_DESTROYER_GUN_TURRET_WIDTH = 300;
-inline constexpr double HUMAN_DESTROYER_GUN_TURRET_HEIGHT =
-    heightOf(HUMAN_DESTROYER_GUN_TURRET_WIDTH, shipPictures::HUMAN_DESTROYER_GUN_TURRET);
 
 // Weapon ids: the kind of shot a ship fires, which picks the shot's sprite. The nine player
 // weapons are also the weapons' equipment ids; enemy shots reuse six ship type ids and add three.
@@ -179,46 +129,67 @@ struct EnemyStats {
 // Every texture-set change clears them, since a reloaded deck comes back with the atlas's own
 // rectangles.
 // Ship frames.
-extern bool llaxonFighterShipPropSized;
-extern bool llaxonDestroyerShipPropSized;
-extern bool llaxonDestroyerTurretShipPropSized;
-extern bool pirateFighterShipPropSized;
-extern bool pirateMissleFighterShipPropSized;
-extern bool pirateDestroyerShipPropSized;
-extern bool pirateDestroyerTurretShipPropSized;
-extern bool takatakaFighterShipPropSized;
-extern bool takatakaLargeFighterShipPropSized;
-extern bool antHiveShipPropSized;
-extern bool antHiveTurretShipPropSized;
-extern bool humanDestroyerShipPropSized;
-extern bool humanDestroyerFrontTurretShipPropSized;
-extern bool humanDestroyerRearTurretShipPropSized;
-extern bool humanDestroyerGunTurretShipPropSized;
+inline bool llaxonFighterShipPropSized = false;
+inline bool llaxonDestroyerShipPropSized = false;
+inline bool llaxonDestroyerTurretShipPropSized = false;
+inline bool pirateFighterShipPropSized = false;
+inline bool pirateMissleFighterShipPropSized = false;
+inline bool pirateDestroyerShipPropSized = false;
+inline bool pirateDestroyerTurretShipPropSized = false;
+inline bool takatakaFighterShipPropSized = false;
+inline bool takatakaLargeFighterShipPropSized = false;
+inline bool antHiveShipPropSized = false;
+inline bool antHiveTurretShipPropSized = false;
+inline bool humanDestroyerShipPropSized = false;
+inline bool humanDestroyerFrontTurretShipPropSized = false;
+inline bool humanDestroyerRearTurretShipPropSized = false;
+inline bool humanDestroyerGunTurretShipPropSized = false;
 // Shot frames.
-extern bool nuclearTorpedoPropSized;
-extern bool laserBeamPropSized;
-extern bool fissionTorpedoPropSized;
-extern bool ionBeamPropSized;
-extern bool antiMatterTorpedoPropSized;
-extern bool plasmaCannonPropSized;
-extern bool llaxonFighterWeaponPropSized;
-extern bool takatakaFighterWeaponPropSized;
-extern bool takatakaLargeFighterWeaponPropSized;
-extern bool pirateDestroyerWeaponPropSized;
-extern bool antVenomWeaponPropSized;
-extern bool humanDestroyerFrontWeaponPropSized;
-extern bool humanDestroyerRearWeaponPropSized;
+inline bool nuclearTorpedoPropSized = false;
+inline bool laserBeamPropSized = false;
+inline bool fissionTorpedoPropSized = false;
+inline bool ionBeamPropSized = false;
+inline bool antiMatterTorpedoPropSized = false;
+inline bool plasmaCannonPropSized = false;
+inline bool llaxonFighterWeaponPropSized = false;
+inline bool takatakaFighterWeaponPropSized = false;
+inline bool takatakaLargeFighterWeaponPropSized = false;
+inline bool pirateDestroyerWeaponPropSized = false;
+inline bool antVenomWeaponPropSized = false;
+inline bool humanDestroyerFrontWeaponPropSized = false;
+inline bool humanDestroyerRearWeaponPropSized = false;
 // Effect frames.
-extern bool shockwavesSized;
-extern bool explodePropsSized;
+inline bool shockwavesSized = false;
+inline bool explodePropsSized = false;
 
-// Every sized flag above: the ship families' flags, then the shot and effect flags.
+// Every sized flag above, each once: the ship families' flags (shipCatalogue), the shot kinds'
+// flags (shotCatalogue), then the effect flags.
 const std::vector<bool*>& sizedFlags();
+
+// A shot's sprite on the weapons pack: ten animated frames frameBase + i + ".png" guarded by
+// `sized`, or the single "cannon.png" frame (no base, no flag), width x height world units.
+struct ShotKind {
+    std::string_view frameBase;
+    double width;
+    double height;
+    bool* sized;
+};
+
+// Every weapon id that fires, with the shot kind it shows; weapons that look alike share a kind
+// and its flag.
+struct ShotRow {
+    std::string_view weapon;
+    ShotKind kind;
+};
+const std::vector<ShotRow>& shotCatalogue();
+// The shot kind of a weapon id, or null for an id that fires nothing.
+const ShotKind* shotKind(std::string_view weapon);
 
 // The sprites of a ship family: the enemy pack holding its frames, the body frame(s), its size
 // pair, the flag guarding its frames, and the icon of an enemy type. The pack is named by the
 // globals it is published in (atlases.h), which are null while it is released.
 struct ShipFamily {
+    std::string_view pack;  // the atlas name (atlasCatalogue.h)
     const std::shared_ptr<engine::QuadDeck>* deck;
     const FrameNamesPtr* names;
     std::string_view frame;  // the base of ten animated frames ("llaxonFighter" + i + ".png"),

@@ -191,7 +191,19 @@ std::vector<std::string> faults() {
     for (const auto& entry : cutScenes::cutScenes) checkCutScene(found, entry.first);
     checkPlanetActions(found);
     checkTravelEncounters(found);
-    return found.take();
+    std::vector<std::string> lines = found.take();
+    for (std::string& line : scriptFaults(scriptReferences())) lines.push_back(std::move(line));
+    return lines;
+}
+
+std::vector<std::string> scriptFaults(const std::vector<ScriptReference>& references) {
+    std::vector<std::string> lines;
+    for (const ScriptReference& named : references) {
+        if (!isDefined(named.kind, named.id))
+            lines.push_back(std::string(named.where) + ": " + std::string(kindName(named.kind)) +
+                            " " + std::string(named.id) + " is named by a step, but not defined");
+    }
+    return lines;
 }
 
 void check() {

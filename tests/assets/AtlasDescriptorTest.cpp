@@ -136,7 +136,35 @@ TEST_P(EveryAtlas, UvRectanglesMatchTheImageAndDoNotOverlap) {
 INSTANTIATE_TEST_SUITE_P(Atlases, EveryAtlas, testing::ValuesIn(assetgen::atlasCatalogue()),
                          [](const auto& info) { return info.param.name; });
 
-// Checked against the game's atlas list directly, not through the generator's catalogue.
+// The generator writes every atlas of the game's catalogue at its descriptor path, and no other.
+TEST(AtlasCatalogue, TheGeneratorWritesEveryAtlasOfTheGame) {
+    ASSERT_EQ(assetgen::atlasCatalogue().size(), std::size(::atlasCatalogue));
+    for (const AtlasEntry& row : ::atlasCatalogue) {
+        SCOPED_TRACE(row.name);
+        const auto& atlas = atlasNamed(std::string(row.name));
+        EXPECT_EQ(atlas.descriptorPath, row.descriptorPath);
+        EXPECT_EQ(readDescriptor(std::string(row.descriptorPath) + ".json")["frames"].size(),
+                  atlas.frames.size());
+        EXPECT_EQ(pngSize(std::string(row.descriptorPath) + ".png").width > 0, true);
+    }
+}
+
+// An enemy pack holds ten frames and an icon per animated picture and one frame per turret.
+TEST(AtlasCatalogue, EnemyPacksHoldTheirPictures) {
+    for (const auto& atlas : assetgen::atlasCatalogue()) {
+        if (!atlas.enemyShips) continue;
+        std::size_t expected = 0;
+        for (const shipPictures::ShipPicture& picture : shipPictures::ENEMY_PICTURES)
+            if (picture.pack == atlas.name)
+                expected += picture.animated ? shipPictures::ANIMATION_FRAMES + 1 : 1;
+        EXPECT_GT(expected, 0u) << atlas.name;
+        EXPECT_EQ(readDescriptor(atlas.descriptorFile())["frames"].size(), expected)
+            << atlas.name;
+    }
+}
+
+// The atlases as they were given, by path and frame count (the enemy packs' counts follow their
+// pictures, above).
 TEST(AtlasCatalogue, EveryAtlasHasItsPathAndFrameCount) {
     const std::map<std::string, std::pair<std::string, std::size_t>> expected = {
         {"shared", {"texturePacks/shared/sharedPack", 36}},
@@ -155,15 +183,7 @@ TEST(AtlasCatalogue, EveryAtlasHasItsPathAndFrameCount) {
         {"intro", {"texturePacks/cutScenes/intro/introPack", 5}},
         {"tutorial", {"texturePacks/cutScenes/tutorial/tutorialPack", 10}},
         {"outro", {"texturePacks/cutScenes/outro/outroPack", 4}},
-        {"llaxonFighter", {"texturePacks/ships/llaxon/llaxonFighterPack", 11}},
-        {"llaxonDestroyer", {"texturePacks/ships/llaxon/llaxonDestroyerPack", 12}},
-        {"pirate", {"texturePacks/ships/pirate/piratePack", 22}},
-        {"pirateDestroyer", {"texturePacks/ships/pirate/pirateDestroyerPack", 12}},
-        {"takataka", {"texturePacks/ships/takataka/takatakaPack", 22}},
-        {"antHive", {"texturePacks/ships/ant/antHivePack", 12}},
-        {"humanDestroyer", {"texturePacks/ships/human/humanDestroyerPack", 14}},
     };
-    ASSERT_EQ(assetgen::atlasCatalogue().size(), expected.size());
     for (const auto& [name, pathAndCount] : expected) {
         const auto& atlas = atlasNamed(name);
         EXPECT_EQ(atlas.descriptorPath, pathAndCount.first);

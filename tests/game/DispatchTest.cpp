@@ -14,6 +14,7 @@
 #include "frontController.h"
 #include "globals.h"
 #include "screens.h"
+#include "support/gameReset.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ protected:
         setScreenMetrics(1024, 768);
         engine::renderList().clear();
         engine::input().reset();
-        screens::createEntries();
-        frontController::load();
+        testing_support::resetGameState();
         for (const char* name : {"startScreen", "starMapScreen", "optionsScreen", "crewListScreen"}) {
             auto screen = std::make_shared<JournalScreen>(name, journal, log);
             entries[name] = screen.get();
@@ -76,6 +76,7 @@ protected:
     void TearDown() override {
         engine::input().reset();
         engine::renderList().clear();
+        testing_support::resetGameState();
     }
 
     // The current screen's layers in their creation order (layer0, layer1, ...).

@@ -1,7 +1,7 @@
 // The dialogs of the home colony, of Cursa and of the crew talks: every state a player can reach
-// walked under each state of the story that changes them, what is listed when, who speaks each
-// reply, the openings chosen by flags, what the options write, and every line laid out in the
-// dialog screen's boxes.
+// walked under each state of the story that changes them, what is listed when, the openings
+// chosen by flags, what the options write, and every line laid out in the dialog screen's boxes.
+// Who speaks each line is in EveryDialogWalkTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "model/encounter/triggeredEncounters/starSystems/cursa/cursaEncounters.h"
 #include "model/encounter/triggeredEncounters/starSystems/cursa/dialog/cursaDialogs.h"
 #include "model/registries.h"
+#include "support/gameReset.h"
 #include "support/newGame.h"
 
 namespace {
@@ -25,40 +26,19 @@ using testing_support::choose;
 using testing_support::listed;
 
 using Names = std::vector<std::string>;
-using model::dialog::Portrait;
-using model::dialog::PortraitAtlas;
-
-const Names DIALOGS = {
-    "proctorTheBeginning", "proctorSpeakWithClarence", "proctorMakeRepairs", "clarenceRepairsMade",
-    "proctorSpeakWithJarvis", "proctorDefault", "llaxonDestroyer", "proctorAfterLlaxonAttack",
-    "speakWithHumanDestroyer", "noMatchForHumanDestroyer", "noOneLeftAtArtemis",
-    "noOneLeftAtArtemis2", "noOneLeftAtArtemis3", "noOneLeftAtArtemis4",
-    "scanCursaI", "launchCursaI", "hailCursaI", "cursaILlaxonAttack", "tutorialCursaI",
-    "llaxonLeader",
-    "olegDefault", "charlieDefault", "clarenceBeforeRepairs", "clarenceDefault",
-    "jarvisResortCoordinates", "jarvisDefault", "frankDefault", "yeppDefault"};
 
 class HomeAndCursaDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::dialog::dialogs.clear();
+        testing_support::resetGameState();
         model::dialog::registerCrewDialogs();
         model::dialog::registerArtemisDialogs();
         model::dialog::registerCursaDialogs();
-        model::encounter::triggeredEncounters.clear();
         for (const char* launcher : {"showHowToNavigateCutScene", "combatTutorialCutScene"})
             model::encounter::triggeredEncounters.replace(launcher, [] {});
         testing_support::seedNewGame();
     }
-    void TearDown() override {
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-    }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
+    void TearDown() override { testing_support::resetGameState(); }
 };
 
 TEST_F(HomeAndCursaDialogs, WhatIsListedFollowsTheConversationAndTheStoryFlags) {
@@ -189,127 +169,6 @@ TEST_F(HomeAndCursaDialogs, OptionsWriteTheirFlagsAndRevealsTheMomentTheyAreChos
     EXPECT_EQ(launched, (Names{"showHowToNavigateCutScene", "combatTutorialCutScene"}));
 }
 
-TEST_F(HomeAndCursaDialogs, PortraitsFollowWhoeverSpeaks) {
-    struct Case {
-        const char* dialog;
-        Names chosen;
-        Portrait portrait;
-        std::function<void()> given = {};
-    };
-    const Portrait proctor{PortraitAtlas::characters, "proctor.png"};
-    const Portrait llaxonPilot{PortraitAtlas::characters, "llaxonPilot.png"};
-    const Portrait llaxonLeader{PortraitAtlas::characters, "llaxonLeader.png"};
-    const Portrait humanPilot{PortraitAtlas::characters, "humanPilot.png"};
-    const Portrait oleg{PortraitAtlas::crew, "oleg.png"};
-    const Portrait charlie{PortraitAtlas::crew, "charlie.png"};
-    const Portrait clarence{PortraitAtlas::crew, "clarenceWithGoat.png"};
-    const Portrait clarenceAlone{PortraitAtlas::crew, "clarenceWithoutGoat.png"};
-    const Portrait jarvis{PortraitAtlas::crew, "jarvis.png"};
-    const Portrait frank{PortraitAtlas::crew, "frank.png"};
-    const Portrait yepp{PortraitAtlas::crew, "yepp.png"};
-    const Names repairs = {"repairsComplete", "repairsComplete2", "repairsComplete3",
-                           "repairsComplete4", "repairsComplete5"};
-    const std::vector<Case> cases = {
-        {"proctorTheBeginning", {}, proctor},
-        {"proctorTheBeginning", {"needsRepairs"}, oleg},
-        {"proctorTheBeginning", {"needsRepairs", "needsRepairs2"}, charlie},
-        {"proctorTheBeginning", {"needsRepairs", "needsRepairs2", "needsRepairs3"}, proctor},
-        {"proctorTheBeginning", {"nextSteps"}, proctor},
-        {"proctorSpeakWithClarence", {"haveClarence", "clarenceCanHelp"}, proctor},
-        {"proctorMakeRepairs", {"clarenceHelp"}, proctor},
-        {"proctorMakeRepairs", {"clarenceHelp", "clarenceHelp2"}, clarence},
-        {"proctorMakeRepairs", {"clarenceHelp", "clarenceHelp2", "clarenceHelp3"}, proctor},
-        {"clarenceRepairsMade", {}, clarence},
-        {"clarenceRepairsMade", {repairs.begin(), repairs.begin() + 1}, oleg},
-        {"clarenceRepairsMade", {repairs.begin(), repairs.begin() + 2}, charlie},
-        {"clarenceRepairsMade", {repairs.begin(), repairs.begin() + 3}, clarence},
-        {"clarenceRepairsMade", {repairs.begin(), repairs.begin() + 4}, charlie},
-        {"clarenceRepairsMade", repairs, clarence},
-        {"proctorSpeakWithJarvis", {"haveJarvis"}, proctor},
-        {"proctorDefault", {"howAreThings"}, proctor},
-        {"llaxonDestroyer", {}, llaxonPilot},
-        {"llaxonDestroyer", {"leave"}, llaxonPilot},
-        {"llaxonDestroyer", {"leave", "leave2"}, jarvis},
-        {"llaxonDestroyer", {"leave", "leave2", "leave3"}, charlie},
-        {"llaxonDestroyer", {"die"}, llaxonPilot},
-        {"proctorAfterLlaxonAttack", {}, proctor},
-        {"proctorAfterLlaxonAttack", {"llaxon"}, oleg},
-        {"proctorAfterLlaxonAttack", {"llaxon", "llaxon2"}, proctor},
-        {"speakWithHumanDestroyer", {}, humanPilot},
-        {"speakWithHumanDestroyer", {"what"}, charlie},
-        {"speakWithHumanDestroyer", {"what", "what2"}, frank},
-        {"speakWithHumanDestroyer", {"what", "what2", "what3"}, humanPilot},
-        {"speakWithHumanDestroyer", {"what", "what2", "what3", "doing", "doing2"}, frank},
-        {"speakWithHumanDestroyer", {"what", "what2", "what3", "doing", "doing2", "doing3"}, humanPilot},
-        {"speakWithHumanDestroyer", {"what", "what2", "what3", "safe"}, humanPilot},
-        {"speakWithHumanDestroyer", {"what", "what2", "what3", "die"}, charlie},
-        {"noMatchForHumanDestroyer", {}, charlie},
-        {"noMatchForHumanDestroyer", {"help"}, clarenceAlone},
-        {"noMatchForHumanDestroyer", {"help", "help2", "help3"}, clarenceAlone},
-        {"noOneLeftAtArtemis", {"bye"}, charlie},
-        {"noOneLeftAtArtemis2", {"bad"}, oleg},
-        {"noOneLeftAtArtemis2", {"bad", "bad2"}, clarenceAlone},
-        {"noOneLeftAtArtemis2", {"bad", "bad2", "land"}, charlie},
-        {"noOneLeftAtArtemis3", {}, oleg},
-        {"noOneLeftAtArtemis3", {"left"}, frank},
-        {"noOneLeftAtArtemis3", {"left", "left2"}, charlie},
-        {"noOneLeftAtArtemis3", {"left", "left2", "left3"}, clarenceAlone},
-        {"noOneLeftAtArtemis3", {"left", "left2", "left3", "left4"}, charlie},
-        {"noOneLeftAtArtemis4", {"who"}, oleg},
-        {"noOneLeftAtArtemis4", {"who", "who2"}, frank},
-        {"noOneLeftAtArtemis4", {"who", "who2", "who3"}, clarenceAlone},
-        {"noOneLeftAtArtemis4", {"who", "who2", "who3", "who4"}, charlie},
-        {"noOneLeftAtArtemis4", {"who", "who2", "who3", "who4", "who5"}, charlie},
-        {"scanCursaI", {}, charlie},
-        {"launchCursaI", {"bye"}, charlie},
-        {"hailCursaI", {}, clarence},
-        {"hailCursaI", {"weapons"}, clarence},
-        {"hailCursaI", {"weapons", "weapons2"}, charlie},
-        {"hailCursaI", {"weapons", "weapons2", "weapons3"}, clarence},
-        {"hailCursaI", {"whoAreYou", "help", "help2"}, oleg},
-        {"hailCursaI", {"whoAreYou", "help", "help2", "help3"}, charlie},
-        {"hailCursaI", {"whoAreYou", "help", "help2", "help3", "help4"}, clarence},
-        {"hailCursaI", {"whoAreYou", "help", "help2", "help3", "help4", "help5", "sendLander"}, charlie},
-        {"hailCursaI",
-         {"whoAreYou", "help", "help2", "help3", "help4", "help5", "sendLander", "takeCare"}, clarence},
-        {"cursaILlaxonAttack", {"bye"}, llaxonPilot},
-        {"tutorialCursaI", {}, charlie},
-        {"llaxonLeader", {}, llaxonLeader},
-        {"llaxonLeader", {"whoAreTheLlaxon", "whoAreTheLlaxon2"}, llaxonLeader},
-        {"llaxonLeader", {"whoAreTheLlaxon", "whoAreTheLlaxon2", "whoAreTheLlaxon3"}, charlie},
-        {"llaxonLeader", {"whoAreTheLlaxon", "whoAreTheLlaxon2", "whoAreTheLlaxon3", "whoAreTheLlaxon4"},
-         llaxonLeader},
-        {"llaxonLeader", {"knowAboutAnts", "knowAboutAnts2"}, oleg},
-        {"llaxonLeader", {"canYouHelp"}, llaxonLeader},
-        {"olegDefault", {"ants", "ants2"}, oleg},
-        {"charlieDefault", {"fighter"}, charlie},
-        {"clarenceBeforeRepairs", {}, clarence},
-        {"clarenceBeforeRepairs", {"howIsGoat"}, clarence},
-        {"clarenceBeforeRepairs", {"howIsGoat", "howIsGoat2"}, charlie},
-        {"clarenceBeforeRepairs", {"repairShip"}, clarence},
-        {"clarenceBeforeRepairs", {"repairShip", "repairShip2"}, oleg},
-        {"clarenceBeforeRepairs", {"repairShip", "repairShip2", "repairShip3"}, charlie},
-        {"clarenceBeforeRepairs", {"repairShip", "repairShip2", "repairShip3", "repairShip4"}, clarence},
-        {"clarenceDefault", {}, clarence},
-        {"clarenceDefault", {"francis"}, clarence},
-        {"clarenceDefault", {}, clarenceAlone, [] { gameState.francisDead = true; }},
-        {"clarenceDefault", {"howAreYou2", "howAreYou3"}, clarenceAlone,
-         [] { gameState.francisDead = true; }},
-        {"jarvisResortCoordinates", {"help", "help2"}, jarvis},
-        {"jarvisDefault", {"yes", "food", "food2"}, jarvis},
-        {"frankDefault", {"buddy", "buddy2"}, frank},
-        {"yeppDefault", {"yepp"}, yepp},
-    };
-    for (const Case& c : cases) {
-        testing_support::seedNewGame();
-        if (c.given) c.given();
-        auto dialog = model::dialog::build(c.dialog);
-        ASSERT_TRUE(dialog) << c.dialog;
-        choose(*dialog, c.chosen);
-        EXPECT_EQ(dialog->getPortrait(), c.portrait) << c.dialog << " after " << c.chosen.size();
-    }
-}
-
 TEST_F(HomeAndCursaDialogs, OpeningsFollowTheStoryAsTheDialogIsBuilt) {
     struct Case {
         const char* dialog;
@@ -338,25 +197,6 @@ TEST_F(HomeAndCursaDialogs, OpeningsFollowTheStoryAsTheDialogIsBuilt) {
          {"proctorSpeakWithClarence", "proctorMakeRepairs", "proctorSpeakWithJarvis", "proctorDefault"})
         EXPECT_EQ(opening({greeting, {}}), "Captain.") << greeting;
     EXPECT_EQ(opening({"yeppDefault", {}}), "Yepp?");
-}
-
-TEST_F(HomeAndCursaDialogs, EveryOpeningAndReplyIsWritten) {
-    const std::vector<std::function<void()>> storyStates = {
-        [] {}, [] { gameState.quests.repairs.started = true; },
-        [] { gameState.quests.repairs.cursaIHailed = true; }, [] { gameState.crew.clarence = true; },
-        [] { gameState.francisDead = true; }};
-    for (const auto& given : storyStates) {
-        testing_support::seedNewGame();
-        given();
-        for (const std::string& id : DIALOGS) {
-            auto dialog = model::dialog::build(id);
-            EXPECT_FALSE(dialog->startDialog().empty()) << id;
-            for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
-                const auto& option = *dialog->optionsList.get(i);
-                EXPECT_EQ(option.response.empty(), option.name == "tutorial") << id << " " << option.name;
-            }
-        }
-    }
 }
 
 }  // namespace

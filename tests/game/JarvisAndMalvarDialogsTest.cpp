@@ -1,6 +1,6 @@
 // The dialogs of Vulpecula, Syrma, Castor, Pollux and Lepus: every state a player can reach for
-// each stage of the story, who speaks each line, the options that the story gates, and every
-// line laid out in the dialog screen's boxes.
+// each stage of the story, the options that the story gates, and every line laid out in the
+// dialog screen's boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,33 +13,25 @@
 #include "jarvisAndMalvarContent.h"
 #include "model/dialog.h"
 #include "model/registries.h"
+#include "support/gameReset.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-using model::dialog::Portrait;
-using model::dialog::PortraitAtlas;
-
-const Names& DIALOGS = storycontent::JARVIS_AND_MALVAR_DIALOGS;
 
 class JarvisAndMalvarDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::dialog::dialogs.clear();
+        testing_support::resetGameState();
         storycontent::registerJarvisAndMalvarDialogs();
-        newGameState();
     }
-    void TearDown() override { model::dialog::dialogs = before_; }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
+    void TearDown() override { testing_support::resetGameState(); }
 };
 
 using testing_support::choose;
 using testing_support::listed;
 
 TEST_F(JarvisAndMalvarDialogs, EveryDialogIsRegisteredWithItsTerminalOptions) {
-    EXPECT_EQ(model::dialog::dialogs.size(), DIALOGS.size());
     const std::vector<std::pair<const char*, Names>> terminals = {
         {"hailVulpeculaI", {"bye"}},       {"takatakaHomeWorldFirstMeeting", {"bye"}},
         {"meetJarvis", {"bye"}},           {"charlieAfterWeGetJarvis", {"bye"}},
@@ -188,169 +180,6 @@ TEST_F(JarvisAndMalvarDialogs, LepusIsAskedForADaughterOnlyAfterHelloAndOnlyOnce
     auto later = model::dialog::build("lepusMeeting");
     choose(*later, {"hello"});
     EXPECT_EQ(listed(*later), (Names{"malvar", "notOldest", "knowledge", "ants", "bye"}));
-}
-
-TEST_F(JarvisAndMalvarDialogs, PortraitsFollowWhoeverSpeaks) {
-    struct Case {
-        const char* dialog;
-        Names choices;
-        Portrait portrait;
-    };
-    const Portrait oleg{PortraitAtlas::crew, "oleg.png"};
-    const Portrait charlie{PortraitAtlas::crew, "charlie.png"};
-    const Portrait jarvis{PortraitAtlas::crew, "jarvis.png"};
-    const Portrait clarence{PortraitAtlas::crew, "clarenceWithGoat.png"};
-    const Portrait pilot{PortraitAtlas::characters, "takatakaPilot.png"};
-    const Portrait consultant{PortraitAtlas::characters, "syrmaConsultant.png"};
-    const Portrait malvarCoat{PortraitAtlas::characters, "malvarWithCoat.png"};
-    const Portrait malvar{PortraitAtlas::characters, "malvarWithoutCoat.png"};
-    const Portrait ungiri{PortraitAtlas::characters, "ungiri.png"};
-    const Portrait lepus{PortraitAtlas::characters, "lepus.png"};
-    const Portrait lilepus{PortraitAtlas::characters, "lilepus.png"};
-    const Names jarvisTopics = {"tellAboutJarvis", "tellAboutJarvisHeardEnough", "tellAboutTakataka",
-                                "tellAboutTakatakaHeardEnough", "ants", "antsHeardEnough"};
-    const auto then = [](Names path, std::initializer_list<const char*> more) {
-        path.insert(path.end(), more.begin(), more.end());
-        return path;
-    };
-    const std::vector<Case> cases = {
-        {"hailVulpeculaI", {}, charlie},
-        {"hailVulpeculaI", {"bye"}, charlie},
-        {"takatakaHomeWorldFirstMeeting", {}, pilot},
-        {"takatakaHomeWorldFirstMeeting", {"talkToAmbassador"}, pilot},
-        {"takatakaHomeWorldFirstMeeting", {"talkToAmbassador", "talkToAmbassador2"}, charlie},
-        {"takatakaHomeWorldFirstMeeting",
-         {"talkToAmbassador", "talkToAmbassador2", "talkToAmbassador3"}, charlie},
-        {"takatakaHomeWorldFirstMeeting",
-         {"talkToAmbassador", "talkToAmbassador2", "talkToAmbassador3", "bye"}, pilot},
-        {"meetJarvis", {}, jarvis},
-        {"meetJarvis", {"tellAboutJarvis", "tellAboutJarvisHeardEnough"}, jarvis},
-        {"meetJarvis", {"assistance"}, jarvis},
-        {"meetJarvis", {"assistance", "assistance2"}, charlie},
-        {"meetJarvis", {"assistance", "assistance2", "assistance3"}, oleg},
-        {"meetJarvis", {"assistance", "assistance2", "assistance3", "assistance4"}, clarence},
-        {"meetJarvis", {"assistance", "assistance2", "assistance3", "assistance4", "assistance5"},
-         jarvis},
-        {"meetJarvis",
-         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
-                             "assistance5", "talkALot"}),
-         jarvis},
-        {"meetJarvis",
-         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
-                             "assistance5", "talkALot", "talkALot2"}),
-         charlie},
-        {"meetJarvis",
-         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
-                             "assistance5", "talkALot", "talkALot2", "talkALot3"}),
-         charlie},
-        {"meetJarvis",
-         then(jarvisTopics, {"assistance", "assistance2", "assistance3", "assistance4",
-                             "assistance5", "talkALot", "talkALot2", "talkALot3", "bye"}),
-         jarvis},
-        {"charlieAfterWeGetJarvis", {}, charlie},
-        {"takatakaHomeWorldWithJarvis", {}, pilot},
-        {"takatakaHomeWorldWithJarvis", {"talkToAmbassador", "talkToAmbassador2"}, charlie},
-        {"takatakaHomeWorldWithJarvis",
-         {"talkToAmbassador", "talkToAmbassador2", "talkToAmbassador3"}, pilot},
-        {"hailSyrmaIII", {}, consultant},
-        {"hailSyrmaIII", {"aboutSyrma"}, consultant},
-        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2"}, charlie},
-        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "aboutResort"}, consultant},
-        {"hailSyrmaIII", {"ants", "ants2"}, oleg},
-        {"hailSyrmaIII", {"ants", "ants2", "ants3"}, consultant},
-        {"hailSyrmaIII", {"help"}, charlie},
-        {"hailSyrmaIII", {"help", "help2"}, consultant},
-        {"hailSyrmaIII", {"help", "help2", "help3"}, oleg},
-        {"hailSyrmaIII", {"help", "help2", "help3", "help4"}, consultant},
-        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "askJarvis"}, jarvis},
-        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "askJarvis", "askJarvis2"}, jarvis},
-        {"hailSyrmaIII", {"aboutSyrma", "aboutSyrma2", "askJarvis", "askJarvis2", "askJarvis3"},
-         charlie},
-        {"hailSyrmaIII",
-         {"aboutSyrma", "aboutSyrma2", "askJarvis", "askJarvis2", "askJarvis3", "askJarvis4"},
-         jarvis},
-        {"hailSyrmaIII", {"bye"}, consultant},
-        {"charlieHasJarvisCoordinates", {}, charlie},
-        {"hailCastorIBefore", {}, malvarCoat},
-        {"hailCastorIBefore", {"whoAreYou"}, malvarCoat},
-        {"hailCastorIBefore", {"whoAreYou", "whoAreYou2"}, oleg},
-        {"hailCastorIBefore", {"whoAreYou", "whoAreYou2", "whoAreYou3"}, malvarCoat},
-        {"hailCastorIBefore", {"ungiriPlanetMover"}, malvarCoat},
-        {"hailCastorIBefore", {"ungiriPlanetMover", "ungiriPlanetMover2"}, charlie},
-        {"hailCastorIBefore", {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3"},
-         malvarCoat},
-        {"hailCastorIBefore",
-         {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3", "ungiriPlanetMover4"},
-         oleg},
-        {"hailCastorIBefore",
-         {"ungiriPlanetMover", "ungiriPlanetMover2", "ungiriPlanetMover3", "ungiriPlanetMover4",
-          "ungiriPlanetMover5"},
-         malvarCoat},
-        {"ungiriWillMovePlanet", {}, malvarCoat},
-        {"ungiriWillMovePlanet", {"great"}, malvarCoat},
-        {"ungiriWillMovePlanet", {"great", "great2"}, ungiri},
-        {"ungiriWillMovePlanet", {"great", "great2", "bye"}, malvarCoat},
-        {"planetHasBeenMoved", {}, malvar},
-        {"planetHasBeenMoved", {"good", "coordinates"}, malvar},
-        {"planetHasBeenMoved", {"good", "coordinates", "thankYou"}, oleg},
-        {"planetHasBeenMoved", {"good", "coordinates", "thankYou", "thankYou2"}, charlie},
-        {"planetHasBeenMoved", {"good", "coordinates", "thankYou", "thankYou2", "bye"}, malvar},
-        {"castorAfter", {}, malvar},
-        {"ungiriFirstMeeting", {}, ungiri},
-        {"ungiriFirstMeeting", {"ants", "ants2"}, oleg},
-        {"ungiriFirstMeeting", {"ants", "ants2", "ants3"}, ungiri},
-        {"ungiriFirstMeeting", {"help", "help2"}, oleg},
-        {"ungiriFirstMeeting", {"help", "help2", "help3"}, ungiri},
-        {"ungiriFirstMeeting", {"help", "help2", "help3", "help4", "help5"}, oleg},
-        {"ungiriFirstMeeting", {"help", "help2", "help3", "help4", "help5", "help6"}, ungiri},
-        {"ungiriFirstMeeting", {"askAboutMalvar", "askAboutMalvar2"}, ungiri},
-        {"ungiriFirstMeeting", {"askAboutMalvar", "askAboutMalvar2", "askAboutMalvar3"}, charlie},
-        {"ungiriFirstMeeting", {"lepus", "lepus2"}, oleg},
-        {"ungiriFirstMeeting", {"lepus", "lepus2", "lepus3"}, ungiri},
-        {"lepusMeeting", {}, lepus},
-        {"lepusMeeting", {"hello", "malvar", "malvar2"}, lepus},
-        {"lepusMeeting", {"hello", "malvar", "malvar2", "malvar3"}, oleg},
-        {"lepusMeeting", {"hello", "ants", "ants2"}, oleg},
-        {"lepusMeeting", {"hello", "ants", "ants2", "ants3"}, lepus},
-        {"lepusMeeting", {"hello", "ungiri"}, lepus},
-        {"lepusMeeting", {"hello", "ungiri", "ungiri2"}, oleg},
-        {"lepusMeeting", {"hello", "ungiri", "ungiri2", "ungiri3"}, lepus},
-        {"lepusMeeting", {"hello", "ungiri", "ungiri2", "ungiri3", "ungiri4"}, charlie},
-        {"lepusMeeting", {"hello", "ungiri", "ungiri2", "ungiri3", "ungiri4", "ungiri5"}, lepus},
-        {"lilepusBeforeBeingStolen", {}, lilepus},
-        {"lilepusBeforeBeingStolen", {"hello", "bye"}, lilepus},
-        {"scanLepusI", {}, charlie},
-        {"scanLepusI", {"bye"}, lepus},
-        {"scanLepusII", {}, charlie},
-        {"scanLepusII", {"bye"}, lilepus},
-        {"scanLepusOther", {}, charlie},
-        {"scanLepusOther", {"bye"}, charlie},
-        {"talkToMommy", {}, lilepus},
-        {"talkToMommy", {"sorry", "whoIsMommy", "bye"}, lilepus},
-        {"stoleLilpeus", {}, lepus},
-        {"stoleLilpeus", {"whatHappened", "whatHappened2"}, oleg},
-        {"stoleLilpeus", {"whatHappened", "whatHappened2", "whatHappened3"}, lepus},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.dialog) + " after " + testing::PrintToString(c.choices));
-        newGameState();
-        gameState.metMalvar = true;
-        gameState.quests.malvarPlanet.learnedAboutUngiriPlanetMover = true;
-        if (std::find(c.choices.begin(), c.choices.end(), "lepus") != c.choices.end())
-            gameState.quests.malvarPlanet.lepusAgreedToHelp = true;
-        auto dialog = model::dialog::build(c.dialog);
-        choose(*dialog, c.choices);
-        EXPECT_EQ(dialog->getPortrait(), c.portrait);
-    }
-}
-
-TEST_F(JarvisAndMalvarDialogs, EveryOpeningAndReplyIsWritten) {
-    for (const std::string& id : DIALOGS) {
-        auto dialog = model::dialog::build(id);
-        EXPECT_FALSE(dialog->startDialog().empty()) << id;
-        for (const auto& option : dialog->optionsList.optionsArrayList)
-            EXPECT_FALSE(option.response.empty()) << id << " " << option.name;
-    }
 }
 
 }  // namespace

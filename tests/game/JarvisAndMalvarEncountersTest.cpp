@@ -53,8 +53,7 @@ protected:
         dialog::registerTravelDialogs();
         storycontent::registerJarvisAndMalvarContent();
         // Each cut scene notes itself, then plays as registered.
-        for (const std::string& id : storycontent::JARVIS_AND_MALVAR_CUT_SCENES) {
-            const cutScenes::CutScene play = *cutScenes::cutScenes.find(id);
+        for (const auto& [id, play] : cutScenes::cutScenes) {
             cutScenes::cutScenes.replace(id, [this, id, play] {
                 note("cutScene " + id);
                 play();

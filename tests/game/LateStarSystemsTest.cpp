@@ -1,5 +1,5 @@
 // The late star systems (Alya, Heron and the Grove, Antares, Hydra): every dialog walked and laid
-// out, who speaks when, which options wait for which, and each encounter's branches played
+// out, which options wait for which, and each encounter's branches played
 // through with a scripted player: the music, dialogs, cut scenes, battles, writes to the game
 // state and the closing dispatch.
 #include <gtest/gtest.h>
@@ -43,8 +43,6 @@ namespace {
 using Names = std::vector<std::string>;
 using Path = std::vector<std::string>;
 using Fleet = std::vector<std::string_view>;
-using model::dialog::Portrait;
-using model::dialog::PortraitAtlas;
 
 // A way through each dialog to its end, as a player might take it.
 const std::map<std::string, Path> PLAYER_PATHS = {
@@ -236,122 +234,6 @@ TEST_F(LateStarSystemsTest, OpeningsAndCrowdsAreAsTheConversationsNeed) {
     for (const char* choice : {"canHear", "humans", "yepp", "yepp2", "yepp3", "yepp4", "yepp5"})
         hive->selectOption(choice);
     EXPECT_EQ(listed(*hive), (Names{"howFind", "homeWorld", "leave", "die"}));
-}
-
-TEST_F(LateStarSystemsTest, PortraitsFollowWhoeverSpeaks) {
-    struct Case {
-        const char* dialog;
-        Path choices;
-        bool francisDead;
-        Portrait portrait;
-    };
-    const Portrait charlie{PortraitAtlas::crew, "charlie.png"};
-    const Portrait oleg{PortraitAtlas::crew, "oleg.png"};
-    const Portrait frank{PortraitAtlas::crew, "frank.png"};
-    const Portrait frankNude{PortraitAtlas::crew, "frankNude.png"};
-    const Portrait jarvis{PortraitAtlas::crew, "jarvis.png"};
-    const Portrait yepp{PortraitAtlas::crew, "yepp.png"};
-    const Portrait withGoat{PortraitAtlas::crew, "clarenceWithGoat.png"};
-    const Portrait withoutGoat{PortraitAtlas::crew, "clarenceWithoutGoat.png"};
-    const Portrait llaxon{PortraitAtlas::characters, "llaxonPilot.png"};
-    const Portrait mary{PortraitAtlas::characters, "mary.png"};
-    const Portrait ants{PortraitAtlas::characters, "antTelepathy.png"};
-    const Portrait magistrate{PortraitAtlas::characters, "magistrate.png"};
-    const Path whyBomb = {"whyBomb", "whyBomb2", "whyBomb3"};
-    const std::vector<Case> cases = {
-        {"scanAlyaI", {}, false, charlie},
-        {"scanAlyaI", {"moreInfo", "moreInfo2", "moreInfo3", "sendProbe1"}, false, charlie},
-        {"llaxonAlyaI", {}, false, llaxon},
-        {"llaxonAlyaI", {"doingHere"}, false, llaxon},
-        {"llaxonAlyaI", {"doingHere", "doingHere2"}, false, charlie},
-        {"llaxonAlyaI", {"doingHere", "doingHere2", "doingHere3"}, false, charlie},
-        {"llaxonAlyaI", {"doingHere", "doingHere2", "doingHere3", "doingHere4"}, false, llaxon},
-        {"llaxonAlyaI", {"whyBomb", "whyBomb2"}, false, llaxon},
-        {"llaxonAlyaI", whyBomb, false, withGoat},
-        {"llaxonAlyaI", whyBomb, true, withoutGoat},
-        {"llaxonAlyaI", {"whyBomb", "whyBomb2", "whyBomb3", "whyBomb4"}, false, oleg},
-        {"llaxonAlyaI", {"distressSignal", "distressSignal2"}, false, charlie},
-        {"llaxonAlyaI", {"distressSignal", "distressSignal2", "distressSignal3"}, false, llaxon},
-        {"llaxonAlyaI", {"die"}, false, llaxon},
-        {"probeAlyaI", {}, false, charlie},
-        {"meetMary", {}, false, mary},
-        {"meetMary", {"whoAreYou", "whoAreYou2"}, false, charlie},
-        {"meetMary", {"whoAreYou", "whoAreYou2", "whoAreYou3"}, false, mary},
-        {"meetMary", {"whoAreYou", "whoAreYou2", "whoAreYou3", "fromArtemis", "fromArtemis2"},
-         false, oleg},
-        {"meetMary",
-         {"whoAreYou", "whoAreYou2", "whoAreYou3", "fromArtemis", "fromArtemis2", "fromArtemis3"},
-         false, charlie},
-        {"meetMary", {"whoAreYou", "whoAreYou2", "whoAreYou3", "fromArtemis", "fromArtemis2",
-                      "fromArtemis3", "fromArtemis4", "fromArtemis5", "coordinates"},
-         false, charlie},
-        {"afterMeetingMary", {"no"}, false, mary},
-        {"meetFrank", {}, false, frankNude},
-        {"meetFrank", {"hello", "whoAreYou", "oneWorld", "oneWorld2"}, false, oleg},
-        {"meetFrank", {"hello", "whoAreYou", "oneWorld", "oneWorld2", "oneWorld3", "oneWorld4"},
-         false, charlie},
-        {"meetFrank", {"hello", "whoAreYou", "theGrove", "theGrove2"}, false, charlie},
-        {"meetFrank", {"hello", "whoAreYou", "theGrove", "theGrove2", "theGrove3"}, false,
-         frankNude},
-        {"askClarence", {}, false, withGoat},
-        {"askClarence", {"egg", "egg2"}, false, frank},
-        {"askClarence", {"egg", "egg2", "egg3", "egg4", "egg5"}, false, jarvis},
-        {"askClarence", {"egg", "egg2", "egg3", "egg4", "egg5", "egg6"}, false, yepp},
-        {"meetYepp", {}, false, yepp},
-        {"meetYepp", {"yepp", "yepp2", "yepp3", "yepp4"}, false, jarvis},
-        {"meetYepp", {"yepp", "yepp2", "yepp3", "yepp4", "yepp5", "yepp6", "yepp7"}, false,
-         frank},
-        {"hailTheGroveHive", {"try"}, false, charlie},
-        {"theGroveHive", {}, false, ants},
-        {"theGroveHive", {"canHear"}, false, charlie},
-        {"theGroveHive", {"canHear", "humans"}, false, ants},
-        {"theGroveHive", {"canHear", "humans", "yepp", "yepp2", "yepp3", "yepp4"}, false,
-         withGoat},
-        {"theGroveHive", {"canHear", "humans", "howFind", "howFind2"}, false, frank},
-        {"damagedShipDuringHiveFight", {}, false, withGoat},
-        {"damagedShipDuringHiveFight", {"repairs"}, false, frank},
-        {"francisMissing", {}, false, withoutGoat},
-        {"francisMissing", {"no", "goToShip"}, false, withoutGoat},
-        {"francisDead", {}, false, withoutGoat},
-        {"francisDead", {"seenHim", "seenHim2"}, false, charlie},
-        {"francisDead",
-         {"seenHim", "seenHim2", "seenHim3", "seenHim4", "seenHim5", "seenHim6", "seenHim7",
-          "seenHim8", "seenHim9"},
-         false, withoutGoat},
-        {"frankWarns", {"speak", "magistrate"}, false, frank},
-        {"meetMagistrate", {}, false, magistrate},
-        {"meetMagistrate", {"frankHi"}, false, frank},
-        {"meetMagistrate", {"frankHi", "frankHi2"}, false, magistrate},
-        {"magistrateAfterAskingForHelp", {"thankYou"}, false, oleg},
-        {"magistrateAfterAskingForHelp", {"thankYou", "thankYou2"}, false, charlie},
-        {"magistrateLeaving", {"thankYou"}, false, oleg},
-        {"magistrateLeaving", {"thankYou", "bye"}, false, magistrate},
-        {"scanHydraI", {}, false, charlie},
-        {"scanHydraI", {"useful", "useful2"}, false, withGoat},
-        {"scanHydraI", {"useful", "useful2"}, true, withoutGoat},
-        {"scanHydraI", {"useful", "useful2", "useful3"}, false, oleg},
-        {"scanHydraI", {"useful", "useful2", "useful3", "useful4"}, true, withoutGoat},
-        {"minedHydraI", {}, false, withGoat},
-        {"minedHydraI", {"goodWork"}, true, withoutGoat},
-    };
-    for (const Case& c : cases) {
-        gameState.francisDead = c.francisDead;
-        auto dialog = model::dialog::build(c.dialog);
-        testing_support::choose(*dialog, c.choices);
-        EXPECT_EQ(dialog->getPortrait(), c.portrait)
-            << c.dialog << " after " << c.choices.size() << " choices";
-    }
-}
-
-TEST_F(LateStarSystemsTest, EveryOpeningAndReplyIsWritten) {
-    for (const std::string& id : dialogIds()) {
-        auto dialog = model::dialog::build(id);
-        EXPECT_FALSE(dialog->startDialog().empty()) << id;
-        for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
-            const auto& option = *dialog->optionsList.get(i);
-            EXPECT_FALSE(option.response.empty()) << id << " " << option.name;
-        }
-    }
 }
 
 TEST_F(LateStarSystemsTest, CutScenesAreOneSceneOfCaptionsOnly) {

@@ -17,6 +17,7 @@
 #include "engine/ScriptDeck.h"
 #include "frontController.h"
 #include "screens.h"
+#include "support/gameReset.h"
 
 namespace {
 
@@ -54,13 +55,15 @@ void registerTestTypes() {
 class ShipRecord : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::resetGameState();
         registerTestTypes();
-        screens::createEntries();
         battleScreen::load();
-        frontController::load();
         battle::currentBattle = battle::getBattle();
     }
-    void TearDown() override { battle::currentBattle.reset(); }
+    void TearDown() override {
+        battle::currentBattle.reset();
+        testing_support::resetGameState();
+    }
 };
 
 TEST_F(ShipRecord, TheBaseRecordHasItsDefaults) {

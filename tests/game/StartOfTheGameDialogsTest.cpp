@@ -11,31 +11,21 @@
 #include "model/encounter/dialog/introductionDialogs.h"
 #include "model/encounter/dialog/travelDialogs.h"
 #include "model/registries.h"
+#include "support/gameReset.h"
 
 namespace {
 
 using testing_support::walkDialog;
 using Path = std::vector<std::string>;
 
-const std::vector<std::string> TRAVEL_DIALOGS = {
-    "charlieSaysShipsApproach", "charlieSaysBigShipApproaching", "llaxonDestroyerDistress",
-    "leavingArtemisBeforeKillingLlaxon", "leavingTheGroveBeforeKillingAnts",
-    "leaveTheGroveWithoutRepairs", "leavingArtemisAtEnd", "antsAreAttackingTheGrove",
-    "firstPirateEncounter", "pirateDestroyerEncounter", "llaxonRandomEncounter",
-    "pirateRandomEncounter", "takatakaRandomEncounter"};
-
 class StartOfTheGameDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::dialog::dialogs.clear();
+        testing_support::resetGameState();
         model::dialog::registerIntroductionDialogs();
         model::dialog::registerTravelDialogs();
-        newGameState();
     }
-    void TearDown() override { model::dialog::dialogs = before_; }
-
-private:
-    model::Registry<model::dialog::DialogConstructor> before_ = model::dialog::dialogs;
+    void TearDown() override { testing_support::resetGameState(); }
 };
 
 TEST_F(StartOfTheGameDialogs, OlegIntro2EndsOnlyAfterTheWholeWhatNowChain) {
@@ -62,66 +52,6 @@ TEST_F(StartOfTheGameDialogs, OlegIntroNeverEndsOnItsOwnAndListsNothingAfterEith
     EXPECT_EQ(walk.unreachableTerminals, (std::vector<std::string>{"bye"}));
     EXPECT_TRUE(walk.neverListed.empty());
     EXPECT_TRUE(walk.crowded.empty());
-}
-
-TEST_F(StartOfTheGameDialogs, PortraitsFollowWhoeverSpeaks) {
-    using model::dialog::Portrait;
-    using model::dialog::PortraitAtlas;
-    struct Case {
-        const char* dialog;
-        Path choices;
-        Portrait portrait;
-    };
-    const Portrait oleg{PortraitAtlas::crew, "oleg.png"};
-    const Portrait charlie{PortraitAtlas::crew, "charlie.png"};
-    const Portrait frank{PortraitAtlas::crew, "frank.png"};
-    const Portrait pirate{PortraitAtlas::characters, "pirate.png"};
-    const Portrait queen{PortraitAtlas::characters, "pirateQueen.png"};
-    const std::vector<Case> cases = {
-        {"olegIntro", {}, oleg},
-        {"olegIntro", {"helpWithInterface"}, oleg},
-        {"olegIntro2", {}, oleg},
-        {"olegIntro2", {"howIsTheShip"}, oleg},
-        {"olegIntro2", {"howIsTheShip", "howIsTheShip2"}, charlie},
-        {"olegIntro2", {"introWhatNow", "introWhatNow2"}, charlie},
-        {"olegIntro2", {"introWhatNow", "introWhatNow2", "introWhatNow3"}, oleg},
-        {"olegIntro2", {"introWhatNow", "introWhatNow2", "introWhatNow3", "introWhatNow4"}, charlie},
-        {"firstPirateEncounter", {}, pirate},
-        {"firstPirateEncounter", {"whoAreYou"}, pirate},
-        {"firstPirateEncounter", {"whoAreYou", "whoAreYou2"}, charlie},
-        {"firstPirateEncounter", {"whoAreYou", "whoAreYou2", "whoAreYou3"}, oleg},
-        {"firstPirateEncounter", {"whatDoYouWant", "whatHappensToUs", "cantDoThat", "cantDoThat2"}, oleg},
-        {"firstPirateEncounter",
-         {"whatDoYouWant", "whatHappensToUs", "cantDoThat", "cantDoThat2", "cantDoThat3"}, pirate},
-        {"pirateDestroyerEncounter", {}, queen},
-        {"pirateDestroyerEncounter", {"who", "who2"}, charlie},
-        {"pirateDestroyerEncounter", {"who", "who2", "who3"}, queen},
-        {"antsAreAttackingTheGrove", {}, charlie},
-        {"antsAreAttackingTheGrove", {"hive"}, frank},
-        {"antsAreAttackingTheGrove", {"hive", "hive2"}, charlie},
-        {"leaveTheGroveWithoutRepairs", {"headBack"}, {PortraitAtlas::crew, "clarenceWithGoat.png"}},
-        {"llaxonRandomEncounter", {"why"}, {PortraitAtlas::characters, "llaxonPilot.png"}},
-        {"takatakaRandomEncounter", {}, {PortraitAtlas::characters, "takatakaPilot.png"}},
-    };
-    for (const Case& c : cases) {
-        auto dialog = model::dialog::build(c.dialog);
-        testing_support::choose(*dialog, c.choices);
-        EXPECT_EQ(dialog->getPortrait(), c.portrait) << c.dialog << " after " << c.choices.size();
-    }
-}
-
-TEST_F(StartOfTheGameDialogs, EveryOpeningAndReplyIsWritten) {
-    std::vector<std::string> ids = TRAVEL_DIALOGS;
-    ids.insert(ids.end(), {"olegIntro", "olegIntro2"});
-    for (const std::string& id : ids) {
-        auto dialog = model::dialog::build(id);
-        EXPECT_FALSE(dialog->startDialog().empty()) << id;
-        for (std::size_t i = 1; i <= dialog->optionsList.getLength(); ++i) {
-            const auto& option = *dialog->optionsList.get(i);
-            const bool launchesSomething = bool(option.actionFunction);
-            EXPECT_EQ(option.response.empty(), launchesSomething) << id << " " << option.name;
-        }
-    }
 }
 
 }  // namespace

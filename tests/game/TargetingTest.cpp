@@ -148,7 +148,7 @@ TEST_F(Targeting, TheReticleFramesTheTargetWithOnePercentToSpare) {
     battle::moveReticle();
     EXPECT_DOUBLE_EQ(reticle_->loc().x, 300);
     EXPECT_DOUBLE_EQ(reticle_->loc().y, -400);
-    EXPECT_NEAR(reticle_->scale().x, ships::LLAXON_FIGHTER_HEIGHT * 1.01 / 200, 1e-12);
+    EXPECT_NEAR(reticle_->scale().x, ships::shipFamily(ships::LLAXON_FIGHTER)->height * 1.01 / 200, 1e-12);
     EXPECT_NEAR(reticle_->scale().y, reticle_->scale().x, 1e-12);
     battle().attackTarget = 3;
     battle::moveReticle();

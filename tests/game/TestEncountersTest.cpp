@@ -15,6 +15,7 @@
 #include "model/encounter/triggeredEncounters/other/testEncounters.h"
 #include "model/registries.h"
 #include "screens.h"
+#include "support/gameReset.h"
 
 namespace {
 
@@ -60,17 +61,12 @@ class TestEncounterRun : public enginetest::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        screens::createEntries();
-        frontController::load();
-        model::encounter::triggeredEncounters = model::Registry<model::encounter::TriggeredEncounter>("encounter");
+        testing_support::resetGameState();
         model::encounter::registerTestEncounters();
-        newGameState();
         frontController::dispatch(frontController::LOG_SCREEN);  // some screen other than start
     }
     void TearDown() override {
-        model::encounter::setBattleRunForTests({});
-        model::encounter::triggeredEncounters = encountersBefore_;
-        screens::createEntries();
+        testing_support::resetGameState();
         RuntimeTest::TearDown();
     }
 
@@ -85,10 +81,6 @@ protected:
     }
 
     engine::LogCapture log_;
-
-private:
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
 };
 
 struct Expected {

@@ -2,9 +2,12 @@
 // and a prop left showing a frame of a released atlas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 
+#include "battle/battle.h"
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "engine/Layer.h"
@@ -51,16 +54,19 @@ protected:
     harness::HeadlessApp app;
 };
 
+// The atlases as they were given keep their order of release; an atlas added later may go
+// anywhere.
 TEST_F(TextureSets, UnloadAllReleasesTheSwappableAtlasesInItsOrder) {
+    const std::vector<std::string_view> given = {
+        "splash", "crew", "characters", "starMap", "locations", "planets", "particles", "weapons",
+        "llaxonFighter", "llaxonDestroyer", "pirate", "pirateDestroyer", "takataka", "antHive",
+        "humanDestroyer", "battleFields1", "battleFields2", "tutorial", "outro", "intro"};
     std::vector<std::string_view> order;
     for (const AtlasEntry& entry : atlasCatalogue) {
-        if (!entry.permanent) order.push_back(entry.name);
+        if (!entry.permanent && std::ranges::find(given, entry.name) != given.end())
+            order.push_back(entry.name);
     }
-    EXPECT_EQ(order, (std::vector<std::string_view>{
-                         "splash", "crew", "characters", "starMap", "locations", "planets",
-                         "particles", "weapons", "llaxonFighter", "llaxonDestroyer", "pirate",
-                         "pirateDestroyer", "takataka", "antHive", "humanDestroyer",
-                         "battleFields1", "battleFields2", "tutorial", "outro", "intro"}));
+    EXPECT_EQ(order, given);
 }
 
 TEST_F(TextureSets, EachSetLoadsItsAtlasesAndReleasesTheOthers) {
@@ -68,6 +74,8 @@ TEST_F(TextureSets, EachSetLoadsItsAtlasesAndReleasesTheOthers) {
         std::string_view set;
         std::vector<std::string> loaded;
     };
+    // Each set as it was given, within what the catalogue's rows of that set load (the
+    // star-system model's atlases wait for its loader, which this fixture leaves unset).
     const Case cases[] = {
         {textureUtil::START, {"splash"}},
         {textureUtil::NON_COMBAT, {"crew", "characters", "starMap"}},
@@ -78,13 +86,22 @@ TEST_F(TextureSets, EachSetLoadsItsAtlasesAndReleasesTheOthers) {
         {"noSuchSet", {}},
     };
     for (const Case& c : cases) {
+        std::vector<std::string> rows;
+        for (const AtlasEntry& entry : atlasCatalogue)
+            if (!entry.set.empty() && entry.set == c.set && !entry.loadedByStarSystems)
+                rows.emplace_back(entry.name);
         std::vector<std::shared_ptr<engine::Texture>> before;
         for (const LoadedAtlas& row : atlases) {
             if (row.texture) before.push_back(row.texture);
         }
         engine::LogCapture log;
         textureUtil::loadTextures(c.set);
-        EXPECT_EQ(loadedAtlases(), c.loaded) << c.set;
+        const std::vector<std::string> loaded = loadedAtlases();
+        EXPECT_EQ(loaded, rows) << c.set;
+        std::vector<std::string> givenLoaded;
+        for (const std::string& name : loaded)
+            if (std::ranges::find(c.loaded, name) != c.loaded.end()) givenLoaded.push_back(name);
+        EXPECT_EQ(givenLoaded, c.loaded) << c.set;
         EXPECT_EQ(log.lines(), std::vector<std::string>{"*********** unloadAll"}) << c.set;
         for (const auto& texture : before) EXPECT_TRUE(texture->isReleased()) << c.set;
     }
@@ -111,14 +128,62 @@ TEST_F(TextureSets, ReloadingASetBuildsFreshDecks) {
     EXPECT_FALSE(crewTex->isReleased());
 }
 
-TEST_F(TextureSets, EverySetChangeClearsThe31SizedFlags) {
-    for (bool* flag : ships::sizedFlags()) *flag = true;
+// The sized flags are the catalogues' own: every ship family's and shot kind's flag, each once,
+// and the two effect flags; and every weapon that fires has a shot kind.
+TEST_F(TextureSets, EverySetChangeClearsEverySizedFlag) {
+    const std::vector<bool*>& flags = ships::sizedFlags();
+    const auto listed = [&](const bool* flag) {
+        return std::ranges::count(flags, flag) == 1;
+    };
+    std::set<const bool*> expected = {&ships::shockwavesSized, &ships::explodePropsSized};
+    for (const ships::ShipTypeRow& row : ships::shipCatalogue()) {
+        if (row.family.sized) expected.insert(row.family.sized);
+        if (!row.weapon) continue;
+        const ships::ShotKind* kind = ships::shotKind(row.weapon->id);
+        EXPECT_NE(kind, nullptr) << row.weapon->id << " fires no shot";
+    }
+    for (const ships::ShotRow& row : ships::shotCatalogue())
+        if (row.kind.sized) expected.insert(row.kind.sized);
+    for (const bool* flag : expected) EXPECT_TRUE(listed(flag));
+    EXPECT_EQ(flags.size(), expected.size());
+
+    for (bool* flag : flags) *flag = true;
     battleScreen::entry()->asteroidsSized = true;
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
-    for (const bool* flag : ships::sizedFlags()) EXPECT_FALSE(*flag);
+    for (const bool* flag : flags) EXPECT_FALSE(*flag);
     EXPECT_FALSE(battleScreen::entry()->asteroidsSized);
     EXPECT_FALSE(ships::pirateMissleFighterShipPropSized);
     EXPECT_FALSE(ships::explodePropsSized);
+}
+
+// A battle of any one ship type or turret id loads the pack that holds every frame its props
+// and icon show.
+TEST_F(TextureSets, EveryShipTypesPackHoldsItsFrames) {
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    for (const ships::ShipTypeRow& row : ships::shipCatalogue()) {
+        if (row.ids.front() == ships::PC_SHIP) continue;
+        SCOPED_TRACE(row.ids.front());
+        std::vector<std::string_view> packs;
+        for (const std::string_view id : row.ids) {
+            util::ArrayList<std::string> fleet;
+            fleet.add(std::string(id));
+            const std::vector<std::string_view> idPacks = battle::enemyPacks(fleet);
+            ASSERT_EQ(idPacks.size(), 1u) << id;
+            if (packs.empty()) packs = idPacks;
+            EXPECT_EQ(idPacks, packs) << id;
+        }
+        textureUtil::loadAtlas(packs.front());
+        const FrameNamesPtr& names = *row.family.names;
+        ASSERT_TRUE(names) << packs.front() << " is not the atlas of the row's family";
+        std::vector<std::string> frames = {std::string(row.family.frame)};
+        if (row.family.animated) {
+            frames = {std::string(row.family.icon)};
+            for (int i = 1; i <= 10; ++i)
+                frames.push_back(std::string(row.family.frame) + std::to_string(i) + ".png");
+        }
+        for (const std::string& frame : frames)
+            EXPECT_GT(frameIndex(names, frame), 0) << frame << " is not in " << packs.front();
+    }
 }
 
 TEST_F(TextureSets, EnemyAtlasesJoinTheCombatSetUntilTheNextChange) {

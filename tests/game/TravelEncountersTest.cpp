@@ -28,6 +28,7 @@
 #include "model/registries.h"
 #include "model/travelEncounterList.h"
 #include "screens.h"
+#include "support/gameReset.h"
 
 namespace {
 
@@ -52,20 +53,16 @@ protected:
         RuntimeTest::SetUp();
         engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
         engine::useSilentAudio();
-        screens::createEntries();  // unbuilt screens: dialogs end at once, dispatches only log
-        frontController::load();
+        testing_support::resetGameState();  // unbuilt screens: dialogs end at once
         model::dialog::registerTravelDialogs();
         travel::load();
-        newGameState();
         gameState.destination = "cursa";
         model::encounter::setBattleRunForTests([this](Fleet fleet) -> engine::Task<bool> {
             return fight(std::move(fleet));
         });
     }
     void TearDown() override {
-        model::encounter::setBattleRunForTests({});
-        model::encounter::travelEncounters::encounters = {};
-        model::dialog::dialogs = dialogsBefore_;
+        testing_support::resetGameState();
         RuntimeTest::TearDown();
     }
 
@@ -101,7 +98,6 @@ protected:
 private:
     Trip run_;
     std::function<bool()> watchedFlag_;
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
 };
 
 struct StoryCase {

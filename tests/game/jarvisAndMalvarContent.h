@@ -1,6 +1,6 @@
 #pragma once
-// The story content of Vulpecula, Syrma, Castor, Pollux and Lepus for tests: its dialog ids, and
-// the registration calls that start-up makes for it.
+// The story content of Vulpecula, Syrma, Castor, Pollux and Lepus for tests: the registration
+// calls that start-up makes for it (what it registers is read from the registries).
 #include <string>
 #include <vector>
 
@@ -19,16 +19,6 @@
 #include "model/encounter/triggeredEncounters/starSystems/vulpecula/vulpeculaEncounters.h"
 
 namespace storycontent {
-
-inline const std::vector<std::string> JARVIS_AND_MALVAR_DIALOGS = {
-    "hailVulpeculaI", "takatakaHomeWorldFirstMeeting", "meetJarvis", "charlieAfterWeGetJarvis",
-    "takatakaHomeWorldWithJarvis", "hailSyrmaIII", "charlieHasJarvisCoordinates",
-    "hailCastorIBefore", "ungiriWillMovePlanet", "planetHasBeenMoved", "castorAfter",
-    "ungiriFirstMeeting", "lepusMeeting", "lilepusBeforeBeingStolen", "scanLepusI", "scanLepusII",
-    "scanLepusOther", "talkToMommy", "stoleLilpeus"};
-
-inline const std::vector<std::string> JARVIS_AND_MALVAR_CUT_SCENES = {
-    "jarvisArrives", "charlieTalksToJarvis", "planetIsMoved"};
 
 inline void registerJarvisAndMalvarDialogs() {
     model::dialog::registerLepusDialogs();

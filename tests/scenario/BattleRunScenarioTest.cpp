@@ -213,7 +213,8 @@ TEST(EnemyPacks, EachPackLoadsOnceForTheKindsPresent) {
                        "pirateDestroyer"}),
               (Packs{"antHive", "llaxonFighter", "humanDestroyer", "llaxonDestroyer",
                      "pirateDestroyer"}));
-    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase", ""}), Packs{});
+    // A turret's pictures are in its parent's pack; an id outside the catalogue needs none.
+    EXPECT_EQ(packsOf({"antHiveTurret1", "starbase", ""}), Packs{"antHive"});
 }
 
 }  // namespace

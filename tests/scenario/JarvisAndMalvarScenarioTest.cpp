@@ -3,6 +3,7 @@
 // and of Pollux and Lepus on the screens that show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <variant>
@@ -144,7 +145,7 @@ TEST_F(JarvisAndMalvarScenario, TheUngiriMoveCastorIAndTheMalvarNameHeron) {
 
 TEST_F(JarvisAndMalvarScenario, EveryPortraitIsAFrameOfTheLoadedAtlases) {
     std::set<std::string> frames;
-    for (const std::string& id : storycontent::JARVIS_AND_MALVAR_DIALOGS) {
+    for (const auto& [id, constructor] : model::dialog::dialogs) {
         auto dialog = model::dialog::build(id);
         // Whoever opens, then whoever answers each option.
         std::vector<std::optional<std::string>> turns{std::nullopt};
@@ -159,10 +160,12 @@ TEST_F(JarvisAndMalvarScenario, EveryPortraitIsAFrameOfTheLoadedAtlases) {
             frames.insert(who.frame);
         }
     }
-    EXPECT_EQ(frames, (std::set<std::string>{
-                          "charlie.png", "jarvis.png", "oleg.png", "clarenceWithGoat.png",
-                          "takatakaPilot.png", "syrmaConsultant.png", "malvarWithCoat.png",
-                          "malvarWithoutCoat.png", "ungiri.png", "lepus.png", "lilepus.png"}));
+    // Every dialog registered, these systems' speakers among them.
+    const std::set<std::string> speakers = {
+        "charlie.png",       "jarvis.png",          "oleg.png",       "clarenceWithGoat.png",
+        "takatakaPilot.png", "syrmaConsultant.png", "malvarWithCoat.png",
+        "malvarWithoutCoat.png", "ungiri.png",      "lepus.png",      "lilepus.png"};
+    EXPECT_TRUE(std::includes(frames.begin(), frames.end(), speakers.begin(), speakers.end()));
 }
 
 TEST_F(JarvisAndMalvarScenario, EveryCaptionFitsUnderThePicture) {

@@ -1,8 +1,5 @@
 // The reference check over everything the game registers, and the ids that the scripts name in
-// their steps, read from the sources: neither list is written here.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+// their steps, read from the sources by the build: neither list is written here.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,133 +11,14 @@
 #include "model/cutScenes.h"
 #include "model/references.h"
 #include "model/registries.h"
+#include "ScriptScan.h"
 #include "support/GameHarness.h"
-
-#ifndef VARNHOLT_SOURCE_DIR
-#error "the test binary defines VARNHOLT_SOURCE_DIR"
-#endif
 
 namespace {
 
 using model::references::Kind;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-struct NamedId {
-    Kind kind;
-    std::string id;
-    std::string where;
-};
-
-// The text inside the parentheses that open at `open`, or empty when they never close.
-std::string callArguments(const std::string& text, std::size_t open) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return text.substr(open + 1, i - open - 1);
-        }
-    }
-    return {};
-}
-
-// The arguments split at their top-level commas.
-std::vector<std::string> splitArguments(const std::string& arguments) {
-    std::vector<std::string> parts(1);
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const char c = arguments[i];
-        if (inString) {
-            if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '(' || c == '{') {
-            ++depth;
-        } else if (c == ')' || c == '}') {
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            parts.emplace_back();
-            continue;
-        }
-        parts.back() += c;
-    }
-    return parts;
-}
-
-std::vector<std::string> literals(const std::string& text) {
-    std::vector<std::string> found;
-    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
-        const std::size_t end = text.find('"', at + 1);
-        if (end == std::string::npos) break;
-        found.push_back(text.substr(at + 1, end - at - 1));
-        at = end;
-    }
-    return found;
-}
-
-// A step that names ids: which argument names them (-1: every argument) and as what.
-struct Step {
-    const char* call;
-    int argument;
-    Kind kind;
-};
-
-constexpr Step STEPS[] = {
-    {"music", 0, Kind::music},
-    {"playMusic", 0, Kind::music},
-    {"runDialog", -1, Kind::dialog},
-    {"crewTalk", 0, Kind::music},
-    {"crewTalk", 1, Kind::dialog},
-    {"runCutScene", 1, Kind::cutScene},
-    {"playCutScene", 1, Kind::cutScene},
-    {"getTriggeredEncounter", -1, Kind::encounter},
-    {"always", 0, Kind::encounter},
-    {"offer", 0, Kind::encounter},
-    {"reveal", -1, Kind::starSystem},
-    {"crewPortrait", -1, Kind::crewFrame},
-    {"characterPortrait", -1, Kind::characterFrame},
-};
-
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Every literal id that a step of `text` names.
-std::vector<NamedId> namedIds(const std::string& text, const std::string& where) {
-    std::vector<NamedId> found;
-    for (const Step& step : STEPS) {
-        const std::string call = std::string(step.call) + "(";
-        for (std::size_t at = text.find(call); at != std::string::npos;
-             at = text.find(call, at + 1)) {
-            if (at > 0 && isNameChar(text[at - 1])) continue;
-            const std::vector<std::string> arguments =
-                splitArguments(callArguments(text, at + call.size() - 1));
-            for (std::size_t i = 0; i < arguments.size(); ++i) {
-                if (step.argument >= 0 && std::size_t(step.argument) != i) continue;
-                for (std::string& id : literals(arguments[i]))
-                    found.push_back({step.kind, std::move(id), where});
-            }
-        }
-    }
-    return found;
-}
-
-std::vector<std::string> undefined(const std::vector<NamedId>& ids) {
-    std::vector<std::string> faults;
-    for (const NamedId& named : ids) {
-        if (!model::references::isDefined(named.kind, named.id))
-            faults.push_back(named.where + ": " + std::string(model::references::kindName(named.kind)) +
-                             " " + named.id);
-    }
-    return faults;
-}
 
 class References : public ::testing::Test {
 protected:
@@ -153,28 +31,38 @@ TEST_F(References, EveryRegisteredDialogCutScenePlanetAndTravelEncounterHolds) {
 }
 
 TEST_F(References, EveryIdTheScriptsNameIsDefined) {
-    std::vector<NamedId> ids;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(VARNHOLT_SOURCE_DIR)) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::vector<NamedId> named = namedIds(text.str(), entry.path().filename().string());
-        ids.insert(ids.end(), named.begin(), named.end());
-    }
-    EXPECT_GT(ids.size(), 100u) << "the scan reads the story scripts";
-    EXPECT_THAT(undefined(ids), IsEmpty());
+    EXPECT_GT(model::references::scriptReferences().size(), 100u)
+        << "the build reads the story scripts";
+    EXPECT_THAT(model::references::scriptFaults(model::references::scriptReferences()), IsEmpty());
 }
 
-TEST_F(References, AMisspeltIdInAScriptIsFound) {
+TEST(ScriptScan, EveryStepNamesItsIdsWithTheirLines) {
     const std::string script = R"(
         music("charlie");
         co_await runDialog(won ? "scanAlyaI" : "scanAlyal");
         co_await runCutScene(dialogLayer(), "landOnAlyaI");
         co_await crewTalk("clarense", "clarenceDefault");
+        reveal("alya"); remusic("notAStep");
     )";
-    EXPECT_THAT(undefined(namedIds(script, "script")),
-                ::testing::UnorderedElementsAre("script: music clarense", "script: dialog scanAlyal"));
+    std::vector<std::string> found;
+    for (const scriptrefs::NamedId& named : scriptrefs::namedIds(script, "script.cpp"))
+        found.push_back(named.where + " " + named.kind + " " + named.id);
+    EXPECT_THAT(found, ::testing::UnorderedElementsAre(
+                           "script.cpp:2 music charlie", "script.cpp:3 dialog scanAlyaI",
+                           "script.cpp:3 dialog scanAlyal", "script.cpp:4 cutScene landOnAlyaI",
+                           "script.cpp:5 music clarense", "script.cpp:5 dialog clarenceDefault",
+                           "script.cpp:6 starSystem alya"));
+}
+
+TEST_F(References, AMisspeltIdInAScriptIsFound) {
+    const std::vector<model::references::ScriptReference> named = {
+        {Kind::music, "charlie", "a.cpp:1"},     {Kind::dialog, "scanAlyal", "a.cpp:2"},
+        {Kind::cutScene, "landOnAlyaI", "a.cpp:3"}, {Kind::music, "clarense", "a.cpp:4"},
+        {Kind::dialog, "clarenceDefault", "a.cpp:4"}};
+    EXPECT_THAT(model::references::scriptFaults(named),
+                ::testing::UnorderedElementsAre(
+                    "a.cpp:2: dialog scanAlyal is named by a step, but not defined",
+                    "a.cpp:4: music clarense is named by a step, but not defined"));
 }
 
 TEST_F(References, AMisspeltFrameAndADanglingOptionLinkAreFound) {

@@ -2,6 +2,7 @@
 // window's edges, checked with the real font against the boxes the screens themselves build:
 // every registered dialog, cut scene and planet, and every text of the menu, crew, loadout,
 // pre-battle, victory, defeat and credits screens. New content is covered as it is registered.
+// Every sprite on those screens shows a frame of its atlas, so a misspelt frame name is found.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +23,7 @@
 #include "model/starMapLocations.h"
 #include "support/GameHarness.h"
 #include "support/newGame.h"
+#include "support/screenReads.h"
 #include "support/textFit.h"
 #include "textureUtil.h"
 
@@ -47,6 +49,7 @@ protected:
         game.show(screen);
         ASSERT_EQ(game.currentScreenName(), screen) << where;
         report(textFit::screenFaults(where));
+        report(harness::framelessSprites(where));
     }
     void report(const std::vector<std::string>& faults) {
         for (const std::string& fault : faults) ADD_FAILURE() << fault;

@@ -24,6 +24,7 @@
 #include "model/registries.h"
 #include "screens.h"
 #include "support/HeadlessApp.h"
+#include "support/gameReset.h"
 #include "support/screenReads.h"
 #include "textureUtil.h"
 
@@ -37,22 +38,16 @@ protected:
         fonts::load();
         textureUtil::loadPermTextures();
         textureUtil::loadTextures(textureUtil::NON_COMBAT);
-        screens::createEntries();
+        testing_support::resetGameState();
         dialogScreen::load();
         cutSceneScreen::load();
-        frontController::load();
-        newGameState();
     }
 
     void TearDown() override {
         engine::dropAllTasks();
         engine::input().reset();
         engine::renderList().clear();
-        model::dialog::dialogs = dialogsBefore_;
-        model::encounter::triggeredEncounters = encountersBefore_;
-        model::cutScenes::cutScenes = cutScenesBefore_;
-        model::cutScenes::complete.reset();
-        screens::createEntries();
+        testing_support::resetGameState();
         releaseGlobalTextures();
         headless_.reset();
     }
@@ -122,10 +117,6 @@ protected:
 
 private:
     std::unique_ptr<harness::HeadlessApp> headless_;
-    model::Registry<model::dialog::DialogConstructor> dialogsBefore_ = model::dialog::dialogs;
-    model::Registry<model::encounter::TriggeredEncounter> encountersBefore_ =
-        model::encounter::triggeredEncounters;
-    model::Registry<model::cutScenes::CutScene> cutScenesBefore_ = model::cutScenes::cutScenes;
 };
 
 }  // namespace storytest

@@ -1,6 +1,7 @@
 #pragma once
 // One call that puts back every piece of game state the module tests change: the registries
-// (dialogs, encounters, cut scenes, ship types and the cut-scene flag), the battle run, the screen
+// (dialogs, encounters, cut scenes, ship types and the cut-scene flag), the travel encounters'
+// list, the battle run, the screen
 // entries (unbuilt: dialogs and cut scenes end at once, dispatches only log), the dispatcher and
 // a new game's state. StoryFixture calls it before and after each test.
 #include "engine/Audio.h"
@@ -10,6 +11,7 @@
 #include "gameState.h"
 #include "model/encounter/steps.h"
 #include "model/registries.h"
+#include "model/travelEncounterList.h"
 #include "screens.h"
 
 namespace testing_support {
@@ -17,6 +19,7 @@ namespace testing_support {
 inline void resetGameState() {
     model::encounter::setBattleRunForTests({});
     model::clearRegistries();
+    model::encounter::travelEncounters::encounters = {};
     screens::createEntries();
     frontController::load();
     newGameState();

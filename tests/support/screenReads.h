@@ -4,12 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogScreen/dialogScreen.h"
 #include "doubleClick.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "engine/Prop.h"
+#include "engine/QuadDeck.h"
+#include "engine/RenderList.h"
 #include "engine/TextBox.h"
 #include "frontController.h"
 #include "screens.h"
@@ -53,6 +57,24 @@ inline bool isFading(const engine::Layer& layer) {
 inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, double tolerance = 1e-6) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+// One line per sprite on the render list that names no frame of its atlas deck (a frame name the
+// atlas lacks gives index 0, which draws nothing), each led by `where`.
+inline std::vector<std::string> framelessSprites(std::string_view where) {
+    std::vector<std::string> found;
+    for (const auto& layer : engine::renderList().layers()) {
+        for (const auto& drawable : layer->drawOrder()) {
+            const auto prop = std::dynamic_pointer_cast<engine::Prop>(drawable);
+            const auto deck =
+                prop ? std::dynamic_pointer_cast<engine::QuadDeck>(prop->deck()) : nullptr;
+            if (deck && (prop->index() < 1 || prop->index() > deck->size()))
+                found.push_back(std::string(where) + ": a sprite shows frame " +
+                                std::to_string(prop->index()) + " of a deck of " +
+                                std::to_string(deck->size()));
+        }
+    }
+    return found;
 }
 
 }  // namespace harness

@@ -2,6 +2,7 @@
 #include "AssetGen.h"
 
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -10,7 +11,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root = argv[1];
     std::filesystem::create_directories(root);
-    const bool ok = assetgen::generateAtlases(root) && assetgen::generateAudio(root) &&
-                    assetgen::installFont(root);
-    return ok ? 0 : 1;
+    try {
+        const bool ok = assetgen::generateAtlases(root) && assetgen::generateAudio(root) &&
+                        assetgen::installFont(root);
+        return ok ? 0 : 1;
+    } catch (const std::exception& fault) {  // the tables disagree: an atlas, frame or painter
+        std::fprintf(stderr, "assetgen: %s\n", fault.what());
+        return 1;
+    }
 }

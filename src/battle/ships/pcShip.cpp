@@ -12,15 +12,27 @@ namespace {
 // The tiers of each family deal 100-200, 200-300 and 300-400 per second before the family's
 // share: torpedoes a third, beams and the plasma cannon half, guns all of it.
 constexpr Weapon playerWeapons[] = {
-    {NUCLEAR_TORPEDOES, 5, 100.0 / 3, 200.0 / 3, 3000, 350, 10, 500, "missle"},
-    {LASER_BEAM, 2, 50, 100, 2000, 330, 30, 1000, "beam"},
-    {MINI_GUN, 0.2, 100, 200, 1000, 260, 100, 1000, "cannon"},
-    {FISSION_TORPEDOES, 5, 200.0 / 3, 100, 3000, 350, 10, 700, "missle"},
-    {ION_BEAM, 2, 100, 150, 2000, 330, 30, 1000, "beam"},
-    {MASS_DRIVER, 0.2, 200, 300, 1000, 300, 60, 1000, "cannon"},
-    {ANTI_MATTER_TORPEDOES, 5, 100, 400.0 / 3, 3000, 350, 10, 900, "missle"},
-    {PLASMA_CANNON, 2, 150, 200, 2000, 330, 30, 1000, "plasma"},
-    {COIL_GUN, 0.2, 300, 400, 1000, 300, 60, 1000, "cannon"},
+    {.id = NUCLEAR_TORPEDOES, .rateOfFire = 5, .damagePerSecondMin = 100.0 / 3,
+     .damagePerSecondMax = 200.0 / 3, .range = 3000, .arcStart = 350, .arcEnd = 10,
+     .shotSpeed = 500, .attackSound = "missle"},
+    {.id = LASER_BEAM, .rateOfFire = 2, .damagePerSecondMin = 50, .damagePerSecondMax = 100,
+     .range = 2000, .arcStart = 330, .arcEnd = 30, .shotSpeed = 1000, .attackSound = "beam"},
+    {.id = MINI_GUN, .rateOfFire = 0.2, .damagePerSecondMin = 100, .damagePerSecondMax = 200,
+     .range = 1000, .arcStart = 260, .arcEnd = 100, .shotSpeed = 1000, .attackSound = "cannon"},
+    {.id = FISSION_TORPEDOES, .rateOfFire = 5, .damagePerSecondMin = 200.0 / 3,
+     .damagePerSecondMax = 100, .range = 3000, .arcStart = 350, .arcEnd = 10, .shotSpeed = 700,
+     .attackSound = "missle"},
+    {.id = ION_BEAM, .rateOfFire = 2, .damagePerSecondMin = 100, .damagePerSecondMax = 150,
+     .range = 2000, .arcStart = 330, .arcEnd = 30, .shotSpeed = 1000, .attackSound = "beam"},
+    {.id = MASS_DRIVER, .rateOfFire = 0.2, .damagePerSecondMin = 200, .damagePerSecondMax = 300,
+     .range = 1000, .arcStart = 300, .arcEnd = 60, .shotSpeed = 1000, .attackSound = "cannon"},
+    {.id = ANTI_MATTER_TORPEDOES, .rateOfFire = 5, .damagePerSecondMin = 100,
+     .damagePerSecondMax = 400.0 / 3, .range = 3000, .arcStart = 350, .arcEnd = 10,
+     .shotSpeed = 900, .attackSound = "missle"},
+    {.id = PLASMA_CANNON, .rateOfFire = 2, .damagePerSecondMin = 150, .damagePerSecondMax = 200,
+     .range = 2000, .arcStart = 330, .arcEnd = 30, .shotSpeed = 1000, .attackSound = "plasma"},
+    {.id = COIL_GUN, .rateOfFire = 0.2, .damagePerSecondMin = 300, .damagePerSecondMax = 400,
+     .range = 1000, .arcStart = 300, .arcEnd = 60, .shotSpeed = 1000, .attackSound = "cannon"},
 };
 
 }  // namespace

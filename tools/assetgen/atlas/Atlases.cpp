@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "AssetGen.h"
@@ -16,7 +18,8 @@ namespace assetgen {
 
 namespace {
 
-Painter painterFor(const std::string& atlas) {
+// The painter of every atlas but the enemy packs, which paintShips draws.
+Painter painterFor(const CatalogueAtlas& atlas) {
     static const std::map<std::string, Painter> painters = {
         {"shared", paintInterface},     {"stars", paintSpace},
         {"ships", paintShips},          {"splash", paintSplash},
@@ -26,24 +29,32 @@ Painter painterFor(const std::string& atlas) {
         {"weapons", paintWeapons},      {"battleFields1", paintSpace},
         {"battleFields2", paintSpace},  {"intro", paintScenes},
         {"tutorial", paintScenes},      {"outro", paintScenes},
-        {"llaxonFighter", paintShips},  {"llaxonDestroyer", paintShips},
-        {"pirate", paintShips},         {"pirateDestroyer", paintShips},
-        {"takataka", paintShips},       {"antHive", paintShips},
-        {"humanDestroyer", paintShips},
     };
-    return painters.at(atlas);
+    if (atlas.enemyShips) return paintShips;
+    const auto found = painters.find(atlas.name);
+    return found == painters.end() ? nullptr : found->second;
 }
 
-// Runs job(0) ... job(count - 1) on up to eight threads.
+// Runs job(0) ... job(count - 1) on up to eight threads; the first exception a job throws is
+// thrown on once every thread has ended.
 void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::atomic<std::size_t> nextJob{0};
+    std::mutex faultLock;
+    std::exception_ptr fault;
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back([&] {
-            for (std::size_t i = nextJob++; i < count; i = nextJob++) job(i);
+            try {
+                for (std::size_t i = nextJob++; i < count; i = nextJob++) job(i);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(faultLock);
+                if (!fault) fault = std::current_exception();
+                nextJob = count;
+            }
         });
     for (std::thread& t : pool) t.join();
+    if (fault) std::rethrow_exception(fault);
 }
 
 // Sprites are painted a few pixels in from their frame's edge, so that the fading rim of a glow
@@ -116,6 +127,11 @@ bool generateAtlases(const std::filesystem::path& assetRoot) {
     };
     std::vector<Job> jobs;
     std::vector<std::vector<cairo_surface_t*>> painted(atlases.size());
+    for (const CatalogueAtlas& atlas : atlases) {
+        if (painterFor(atlas)) continue;
+        std::fprintf(stderr, "assetgen: the atlas %s has no painter\n", atlas.name.c_str());
+        return false;
+    }
     for (std::size_t a = 0; a < atlases.size(); ++a) {
         painted[a].resize(atlases[a].frames.size());
         for (std::size_t f = 0; f < atlases[a].frames.size(); ++f) jobs.push_back({a, f});
@@ -129,8 +145,8 @@ bool generateAtlases(const std::filesystem::path& assetRoot) {
     parallelFor(jobs.size(), [&](std::size_t i) {
         const Job& j = jobs[i];
         painted[j.atlas][j.frame] =
-            paintFrame(painterFor(atlases[j.atlas].name), atlases[j.atlas].frames[j.frame],
-                       keepsClearOfEdges(atlases[j.atlas].name));
+            paintFrame(painterFor(atlases[j.atlas]), atlases[j.atlas].frames[j.frame],
+                       atlases[j.atlas].looseSprites);
     });
 
     bool ok = true;
@@ -140,7 +156,7 @@ bool generateAtlases(const std::filesystem::path& assetRoot) {
                 std::fprintf(stderr, "assetgen: %s of %s came out empty\n",
                              atlases[a].frames[f].name.c_str(), atlases[a].name.c_str());
                 ok = false;
-            } else if (keepsClearOfEdges(atlases[a].name)) {
+            } else if (atlases[a].looseSprites) {
                 if (const EdgeTouch touch = edgeTouch(painted[a][f]); touch.pixels > 0) {
                     std::fprintf(stderr,
                                  "assetgen: %s of %s touches its frame's edge (%d pixels, "

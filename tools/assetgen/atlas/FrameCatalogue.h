@@ -1,12 +1,16 @@
 #pragma once
-// Every texture atlas of the game: where its descriptor lives and which frames it holds, with the
-// picture size of each frame. The generator draws exactly these frames and the asset tests check
-// the written descriptors against this table, so it is header-only and free of drawing code. The
-// enemy ships' frames come from the game's own pictures table (src/battle/shipPictures.h).
+// The frames of every texture atlas of the game, with the picture size of each frame. The atlases
+// themselves (names and descriptor paths) are the game's own table (src/atlasCatalogue.h), and
+// the enemy packs' frames come from the game's pictures table (src/battle/shipPictures.h); both
+// are included as plain data. The generator draws exactly these frames and the asset tests check
+// the written descriptors against this table, so it is header-only and free of drawing code.
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../../../src/atlasCatalogue.h"
 #include "../../../src/battle/shipPictures.h"
 
 namespace assetgen {
@@ -22,6 +26,11 @@ struct CatalogueAtlas {
     std::string name;            // e.g. "crew"
     std::string descriptorPath;  // relative to the asset root, without the ".json" extension
     std::vector<CatalogueFrame> frames;  // in catalogue order; descriptors sort them by name
+    // Ships, planets, stars, shots and portraits are shown as loose sprites: nothing of them may
+    // touch the edge of their frame, or the edge shows as a hard line. The backgrounds, tiles and
+    // interface pieces of the other atlases fill their frames on purpose.
+    bool looseSprites = false;
+    bool enemyShips = false;  // an enemy pack: its frames come from the pictures table
 
     std::string imagePath() const { return descriptorPath + ".png"; }
     std::string descriptorFile() const { return descriptorPath + ".json"; }
@@ -160,68 +169,86 @@ inline std::vector<CatalogueFrame> enemyPack(std::string_view pack) {
     return f;
 }
 
-inline std::vector<CatalogueAtlas> build() {
+inline bool isEnemyPack(std::string_view atlas) {
+    return std::ranges::any_of(shipPictures::ENEMY_PICTURES, [&](const auto& picture) {
+        return picture.pack == atlas;
+    });
+}
+
+// The frames of every atlas that is not an enemy pack, and whether they are loose sprites.
+struct AtlasFrames {
+    std::string_view atlas;
+    std::vector<CatalogueFrame> frames;
+    bool looseSprites = false;
+};
+
+inline std::vector<AtlasFrames> drawnAtlases() {
     using V = std::vector<CatalogueFrame>;
     return {
-        {"shared", "texturePacks/shared/sharedPack", shared()},
-        {"stars", "texturePacks/stars/starsPack", stars()},
-        {"ships", "texturePacks/ships/shipsPack", ships()},
-        {"splash", "texturePacks/splash/splashPack",
-         V{{"kestraneLogo.png", 1002, 555}, {"tavvikattribution.png", 1024, 450}}},
-        {"crew", "texturePacks/crew/crewPack",
+        {"shared", shared()},
+        {"stars", stars()},
+        {"ships", ships(), true},
+        {"splash", V{{"kestraneLogo.png", 1002, 555}, {"tavvikattribution.png", 1024, 450}}},
+        {"crew",
          portraits({"charlie", "clarenceWithGoat", "clarenceWithoutGoat", "frank", "frankNude",
-                    "jarvis", "oleg", "yepp"})},
-        {"characters", "texturePacks/characters/charactersPack",
+                    "jarvis", "oleg", "yepp"}),
+         true},
+        {"characters",
          portraits({"antTelepathy", "humanPilot", "lepus", "lilepus", "llaxonLeader",
                     "llaxonPilot", "magistrate", "malvarWithCoat", "malvarWithoutCoat", "mary",
                     "pirate", "pirateQueen", "proctor", "syrmaConsultant", "takatakaPilot",
-                    "ungiri"})},
-        {"starMap", "texturePacks/starMap/starMapPack", starMap()},
-        {"locations", "texturePacks/locations/locationsPack",
-         V{{"blueStar.png", 600, 600}, {"redStar.png", 600, 600}, {"yellowStar.png", 600, 600}}},
-        {"planets", "texturePacks/planets/planetsPack", planets()},
-        {"particles", "texturePacks/particles/particlesPack", V{{"greyDot.png", 10, 10}}},
-        {"weapons", "texturePacks/weapons/weaponsPack", weapons()},
-        {"battleFields1", "texturePacks/battleFields/battleFieldsPack1",
+                    "ungiri"}),
+         true},
+        {"starMap", starMap()},
+        {"locations",
+         V{{"blueStar.png", 600, 600}, {"redStar.png", 600, 600}, {"yellowStar.png", 600, 600}},
+         true},
+        {"planets", planets(), true},
+        {"particles", V{{"greyDot.png", 10, 10}}, true},
+        {"weapons", weapons(), true},
+        {"battleFields1",
          V{{"generic1.png", 1024, 600},
            {"generic2.png", 1024, 600},
            {"generic3.png", 1024, 600},
            {"generic4.png", 1024, 600}}},
-        {"battleFields2", "texturePacks/battleFields/battleFieldsPack2",
-         V{{"generic5.png", 1024, 600}}},
-        {"intro", "texturePacks/cutScenes/intro/introPack",
+        {"battleFields2", V{{"generic5.png", 1024, 600}}},
+        {"intro",
          scenes({"introScene1", "introScene2", "introScene3", "introScene4", "introScene5"})},
-        {"tutorial", "texturePacks/cutScenes/tutorial/tutorialPack",
+        {"tutorial",
          scenes({"battle", "closest", "loadout", "move", "select", "zoom", "goToMenu", "goToStar",
                  "navigation", "pinchTutorial"})},
-        {"outro", "texturePacks/cutScenes/outro/outroPack",
+        {"outro",
          scenes({"colonyDeserted", "noHumansLeft", "whereEvilHumans1", "whereEvilHumans2"})},
-        {"llaxonFighter", "texturePacks/ships/llaxon/llaxonFighterPack",
-         enemyPack("llaxonFighter")},
-        {"llaxonDestroyer", "texturePacks/ships/llaxon/llaxonDestroyerPack",
-         enemyPack("llaxonDestroyer")},
-        {"pirate", "texturePacks/ships/pirate/piratePack", enemyPack("pirate")},
-        {"pirateDestroyer", "texturePacks/ships/pirate/pirateDestroyerPack",
-         enemyPack("pirateDestroyer")},
-        {"takataka", "texturePacks/ships/takataka/takatakaPack", enemyPack("takataka")},
-        {"antHive", "texturePacks/ships/ant/antHivePack", enemyPack("antHive")},
-        {"humanDestroyer", "texturePacks/ships/human/humanDestroyerPack",
-         enemyPack("humanDestroyer")},
     };
 }
 
-}  // namespace catalogue_detail
-
-// Ships, planets, stars, shots and portraits are shown as loose sprites: nothing of them may
-// touch the edge of their frame, or the edge shows as a hard line. The backgrounds, tiles and
-// interface pieces of the other atlases fill their frames on purpose.
-inline bool keepsClearOfEdges(const std::string& atlasName) {
-    for (const char* name : {"ships", "crew", "characters", "locations", "planets", "particles",
-                             "weapons", "llaxonFighter", "llaxonDestroyer", "pirate",
-                             "pirateDestroyer", "takataka", "antHive", "humanDestroyer"})
-        if (atlasName == name) return true;
-    return false;
+// One entry per atlas of the game's catalogue, in its order. An atlas of the game without
+// frames here, or frames here for no atlas of the game, is a fault of the tables: it throws.
+inline std::vector<CatalogueAtlas> build() {
+    std::vector<AtlasFrames> drawn = drawnAtlases();
+    std::vector<CatalogueAtlas> atlases;
+    for (const AtlasEntry& row : ::atlasCatalogue) {
+        CatalogueAtlas atlas{std::string(row.name), std::string(row.descriptorPath), {}};
+        if (isEnemyPack(row.name)) {
+            atlas.frames = enemyPack(row.name);
+            atlas.looseSprites = atlas.enemyShips = true;
+        } else {
+            const auto found = std::ranges::find(drawn, row.name, &AtlasFrames::atlas);
+            if (found == drawn.end())
+                throw std::logic_error("no frames are drawn for the atlas " + atlas.name);
+            atlas.frames = std::move(found->frames);
+            atlas.looseSprites = found->looseSprites;
+            drawn.erase(found);
+        }
+        atlases.push_back(std::move(atlas));
+    }
+    if (!drawn.empty())
+        throw std::logic_error("frames are drawn for " + std::string(drawn.front().atlas) +
+                               ", which is no atlas of the game");
+    return atlases;
 }
+
+}  // namespace catalogue_detail
 
 inline const std::vector<CatalogueAtlas>& atlasCatalogue() {
     static const std::vector<CatalogueAtlas> atlases = catalogue_detail::build();

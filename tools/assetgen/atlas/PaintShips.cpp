@@ -3,9 +3,11 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "atlas/Art.h"
 #include "atlas/Painters.h"
+#include "../../../src/battle/shipPictures.h"
 
 namespace assetgen {
 
@@ -659,31 +661,45 @@ void turret(cairo_t* cr, const Rgba& base, int barrels, double barrelLength, dou
     glow(cr, 0, 0.35, 0.2, withAlpha(organic ? hex(0xffc040) : hex(0xff6040), 0.8));
 }
 
+// The hull of every ship kind: the player's ship and every animated enemy picture
+// (shipPictures.h), drawn in the unit box at the given point of its loop.
+using Hull = void (*)(cairo_t* cr, double phase);
+const std::map<std::string, Hull>& hulls() {
+    static const std::map<std::string, Hull> all = {
+        {"pcShip", [](cairo_t* cr, double phase) { pcShip(cr, phase, false); }},
+        {"llaxonFighter", llaxonFighter},
+        {"llaxonDestroyer", llaxonDestroyer},
+        {"pirateFighter", pirateFighter},
+        {"pirateMissleFighter", pirateMissleFighter},
+        {"pirateDestroyer", pirateDestroyer},
+        {"takatakaFighter", [](cairo_t* cr, double phase) { takataka(cr, phase, false); }},
+        {"takatakaLargeFighter", [](cairo_t* cr, double phase) { takataka(cr, phase, true); }},
+        {"antHive", antHive},
+        {"humanDestroyer", humanDestroyer},
+    };
+    return all;
+}
+
 // The frame size of each ship's body frames, so that icons keep the body's proportions and every
-// kind is fitted at the size it is seen in battle.
+// kind is fitted at the size it is seen in battle: the player's battle frames, and each enemy
+// picture's own size.
 const std::map<std::string, std::pair<int, int>>& bodySizes() {
-    static const std::map<std::string, std::pair<int, int>> sizes = {
-        {"pcShip", {199, 485}},
-        {"llaxonFighter", {304, 572}},       {"llaxonDestroyer", {500, 529}},
-        {"pirateFighter", {141, 300}},       {"pirateMissleFighter", {295, 383}},
-        {"pirateDestroyer", {400, 649}},     {"takatakaFighter", {400, 161}},
-        {"takatakaLargeFighter", {407, 230}}, {"antHive", {497, 500}},
-        {"humanDestroyer", {650, 496}}};
+    static const std::map<std::string, std::pair<int, int>> sizes = [] {
+        std::map<std::string, std::pair<int, int>> all = {{"pcShip", {199, 485}}};
+        for (const shipPictures::ShipPicture& picture : shipPictures::ENEMY_PICTURES)
+            if (picture.animated)
+                all.emplace(std::string(picture.frame), std::pair{picture.width, picture.height});
+        return all;
+    }();
     return sizes;
 }
 
-// The hull of the given kind in the unit box, at the given point of its loop.
+// The hull of the given kind in the unit box, at the given point of its loop. A kind without a
+// hull is a fault of the tables.
 void hull(cairo_t* cr, const std::string& kind, double phase) {
-    if (kind == "pcShip") pcShip(cr, phase, false);
-    else if (kind == "llaxonFighter") llaxonFighter(cr, phase);
-    else if (kind == "llaxonDestroyer") llaxonDestroyer(cr, phase);
-    else if (kind == "pirateFighter") pirateFighter(cr, phase);
-    else if (kind == "pirateMissleFighter") pirateMissleFighter(cr, phase);
-    else if (kind == "pirateDestroyer") pirateDestroyer(cr, phase);
-    else if (kind == "takatakaFighter") takataka(cr, phase, false);
-    else if (kind == "takatakaLargeFighter") takataka(cr, phase, true);
-    else if (kind == "antHive") antHive(cr, phase);
-    else if (kind == "humanDestroyer") humanDestroyer(cr, phase);
+    const auto found = hulls().find(kind);
+    if (found == hulls().end()) throw std::logic_error("no hull is drawn for the ship " + kind);
+    found->second(cr, phase);
 }
 
 constexpr int kLoopFrames = 20;  // the longest ship loop; the ten-frame loops are every other one
@@ -780,13 +796,24 @@ void turretFrame(const FrameCanvas& c) {
     cairo_save(cr);
     cairo_translate(cr, c.width / 2.0, c.height / 2.0);
     cairo_scale(cr, c.width / 2.0, c.height / 2.0);
-    const std::string& n = c.name;
-    if (n == "llaxonDestroyerTurret") turret(cr, hex(0x3f8f6a), 1, 1.2, 0.3, true);
-    else if (n == "pirateDestroyerTurret") turret(cr, hex(0x8a6a50), 2, 0.9, 0.18, false);
-    else if (n == "antHiveTurret") turret(cr, hex(0x9a5a20), 1, 0.8, 0.28, true);
-    else if (n == "humanDestroyerFrontTurret") turret(cr, hex(0x8a94a2), 2, 1.1, 0.2, false);
-    else if (n == "humanDestroyerRearTurret") turret(cr, hex(0x7a8494), 1, 1.0, 0.32, false);
-    else turret(cr, hex(0x9aa4b2), 3, 0.9, 0.12, false);
+    struct Look {
+        Rgba base;
+        int barrels;
+        double barrelLength, barrelWidth;
+        bool organic;
+    };
+    static const std::map<std::string, Look> looks = {
+        {"llaxonDestroyerTurret", {hex(0x3f8f6a), 1, 1.2, 0.3, true}},
+        {"pirateDestroyerTurret", {hex(0x8a6a50), 2, 0.9, 0.18, false}},
+        {"antHiveTurret", {hex(0x9a5a20), 1, 0.8, 0.28, true}},
+        {"humanDestroyerFrontTurret", {hex(0x8a94a2), 2, 1.1, 0.2, false}},
+        {"humanDestroyerRearTurret", {hex(0x7a8494), 1, 1.0, 0.32, false}},
+        {"humanDestroyerGunTurret", {hex(0x9aa4b2), 3, 0.9, 0.12, false}},
+    };
+    const auto look = looks.find(c.name);
+    if (look == looks.end()) throw std::logic_error("no turret is drawn for " + c.name);
+    const Look& l = look->second;
+    turret(cr, l.base, l.barrels, l.barrelLength, l.barrelWidth, l.organic);
     cairo_restore(cr);
 }
 
