@@ -36,21 +36,7 @@ protected:
 
 TEST_F(CursaAndCrewTalks, ScanProbeAndHailRecruitClarenceAndTheFirstBattleFollows) {
     harness::Game& game = *game_;
-    gameState.currentLocation = "cursa";
-    gameState.currentPlanet = "cursaI";
-    game.show(frontController::PLANET_SCREEN);
-
-    ASSERT_TRUE(game.tap("scanCursaI"));
-    choose(game, "scanCursaI", {"bye"});
-    ASSERT_TRUE(game.stepUntil([&] { return game.findButton("launchCursaI").has_value(); }, 400));
-    ASSERT_TRUE(game.tap("launchCursaI"));
-    choose(game, "launchCursaI", {"bye"});
-    ASSERT_TRUE(game.stepUntil([&] { return game.findButton("hailCursaI").has_value(); }, 400));
-
-    ASSERT_TRUE(game.tap("hailCursaI"));
-    choose(game, "hailCursaI",
-           {"whoAreYou", "help", "help2", "help3", "help4", "help5", "sendLander", "takeCare"});
-    choose(game, "cursaILlaxonAttack", {"whyDoYouNeedHim", "cantDoThat"});
+    workCursaIToTheLlaxonAttack(game);
     EXPECT_TRUE(gameState.crew.clarence) << "Clarence joins before the Llaxon speak";
     choose(game, "tutorialCursaI", {"yes"});
     const CaptionsSeen tutorial = tapThroughCaptions(game, 22);

@@ -9,6 +9,8 @@
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "dialogScreen/dialogScreen.h"
 #include "engine/TextBox.h"
+#include "frontController.h"
+#include "gameState.h"
 #include "support/GameHarness.h"
 #include "support/screenReads.h"
 
@@ -78,6 +80,24 @@ inline void choose(harness::Game& game, const std::string& dialog,
         ASSERT_EQ(heldDialog(), dialog);
         ASSERT_TRUE(game.tap(option)) << dialog << " lists no option " << option;
     }
+}
+
+// Cursa I on the planet screen, worked as a player does: the scan, the probe and the hail, up to
+// the Llaxon's attack answered, after which the combat tutorial is offered.
+inline void workCursaIToTheLlaxonAttack(harness::Game& game) {
+    gameState.currentLocation = "cursa";
+    gameState.currentPlanet = "cursaI";
+    game.show(frontController::PLANET_SCREEN);
+    ASSERT_TRUE(game.tap("scanCursaI"));
+    choose(game, "scanCursaI", {"bye"});
+    ASSERT_TRUE(game.stepUntil([&] { return game.findButton("launchCursaI").has_value(); }, 400));
+    ASSERT_TRUE(game.tap("launchCursaI"));
+    choose(game, "launchCursaI", {"bye"});
+    ASSERT_TRUE(game.stepUntil([&] { return game.findButton("hailCursaI").has_value(); }, 400));
+    ASSERT_TRUE(game.tap("hailCursaI"));
+    choose(game, "hailCursaI",
+           {"whoAreYou", "help", "help2", "help3", "help4", "help5", "sendLander", "takeCare"});
+    choose(game, "cursaILlaxonAttack", {"whyDoYouNeedHim", "cantDoThat"});
 }
 
 }  // namespace gamestart

@@ -57,6 +57,11 @@ struct Options {
     bool showSplash = false;  // the game as built shows it; most scenarios skip it
     bool useFakeBattles = false;
     engine::InputMode inputMode = engine::InputMode::Pointer;
+    // Images load as in a window: decoded on workers and uploaded by the frame loop, every frame
+    // drawn. Otherwise pixels are drawn, and images decoded, only for screenshots.
+    bool windowLoading = false;
+    // A real window with the platform's renderer (needs a display), loading as a window does.
+    bool realWindow = false;
     // Runs right after the game's own module loads: register test screens and encounters.
     std::function<void()> registerMore = {};
 };
@@ -96,6 +101,8 @@ public:
         engine::useSilentAudio();
 
         engine::AppConfig config = engine::headlessConfig();
+        config.headless = !options_.realWindow;
+        config.drawOnlyForScreenshots = !options_.windowLoading && !options_.realWindow;
         config.width = options_.width;
         config.height = options_.height;
         config.inputMode = options_.inputMode;
