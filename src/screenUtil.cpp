@@ -12,7 +12,6 @@
 #include "engine/Timer.h"
 #include "globals.h"
 
-int starTileSize = 0;
 
 namespace screenUtil {
 
@@ -119,13 +118,12 @@ ClickablePropList getClickablePropList(std::weak_ptr<engine::Layer> layer) {
 }
 
 void loadStarTextures() {
-    starTileSize = 500;
     TexturePack pack = util::loadTexturePack("texturePacks/stars/starsPack",
                                              "texturePacks/stars/starsPack.png",
                                              util::ImageLoading::inBackground, false);
     starsGfxQuads = pack.deck;
     starsNames = pack.names;
-    for (int i = 1; i <= starsGfxQuads->size(); ++i) starsGfxQuads->setRect(i, -250, -250, 250, 250);
+    for (int i = 1; i <= starsGfxQuads->size(); ++i) starsGfxQuads->setRect(i, engine::Rect::centred(0, 0, starTileSize, starTileSize));
 }
 
 engine::Task<void> wait(double waitTime) {

@@ -18,8 +18,8 @@ class TextBox;
 struct TextStyle;
 }  // namespace engine
 
-// Side of a star tile in world units; set by loadStarTextures.
-extern int starTileSize;
+// Side of a star tile in world units.
+inline constexpr int starTileSize = 500;
 
 namespace screenUtil {
 

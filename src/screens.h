@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,48 @@ class Layer;
 class Viewport;
 }  // namespace engine
 
+// A screen's display objects by name. `objects["name"] = object` puts one in (or replaces it);
+// reads go through find, contains or at, so a misspelt name finds nothing (or throws, with at)
+// instead of adding a null entry.
+template <class T>
+class NamedObjects {
+    using Map = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+
+public:
+    // The write end of `objects["name"] = object`; nothing can be read through it.
+    class Slot {
+    public:
+        void operator=(std::shared_ptr<T> object) && {
+            map_.insert_or_assign(std::move(key_), std::move(object));
+        }
+
+    private:
+        friend NamedObjects;
+        Slot(Map& map, std::string key) : map_(map), key_(std::move(key)) {}
+        Map& map_;
+        std::string key_;
+    };
+    Slot operator[](std::string key) { return Slot(map_, std::move(key)); }
+
+    using const_iterator = typename Map::const_iterator;
+    const_iterator find(std::string_view name) const { return map_.find(name); }
+    const_iterator begin() const { return map_.begin(); }
+    const_iterator end() const { return map_.end(); }
+    bool contains(std::string_view name) const { return map_.contains(name); }
+    // The entry named so; throws std::out_of_range for a name with none.
+    const std::shared_ptr<T>& at(std::string_view name) const {
+        const auto found = map_.find(name);
+        if (found == map_.end()) throw std::out_of_range("no entry named " + std::string(name));
+        return found->second;
+    }
+    std::size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
+    void clear() { map_.clear(); }
+
+private:
+    Map map_;
+};
+
 struct Screen {
     explicit Screen(std::string name) : name_(std::move(name)) {}
     virtual ~Screen() = default;
@@ -44,9 +87,9 @@ struct Screen {
     const std::string& name() const { return name_; }
 
     // Display objects the screen reaches after building them.
-    std::map<std::string, std::shared_ptr<engine::Drawable>> props;
-    std::map<std::string, std::shared_ptr<engine::Viewport>> viewports;
-    std::map<std::string, std::shared_ptr<engine::Layer>> layers;
+    NamedObjects<engine::Drawable> props;
+    NamedObjects<engine::Viewport> viewports;
+    NamedObjects<engine::Layer> layers;
     // The last pointer position (window pixels, unless the screen's own rules say otherwise).
     double pointerX = 0;
     double pointerY = 0;
@@ -109,7 +152,7 @@ struct Screen {
 
     // An entry of `props` as its kind, or null.
     template <class T>
-    std::shared_ptr<T> prop(const std::string& name) const {
+    std::shared_ptr<T> prop(std::string_view name) const {
         const auto found = props.find(name);
         return found == props.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
     }

@@ -29,7 +29,6 @@ void startDecodingSplash() { textureUtil::prefetchTextures(textureUtil::START); 
 void startUp(const BuildFlags& flags, const std::function<void()>& registerMore) {
     useFakeBattles = flags.useFakeBattles;
     showSplash = flags.showSplash;
-    iosBuild = flags.iosBuild;
 
     screens::createEntries();
     model::clearRegistries();
@@ -39,7 +38,6 @@ void startUp(const BuildFlags& flags, const std::function<void()>& registerMore)
 #endif
     if (registerMore) registerMore();
 
-    APP_NAME = "Varnholt";
     const engine::App* app = engine::App::current();
     setScreenMetrics(app->width(), app->height());
 
@@ -62,8 +60,6 @@ void startUp(const BuildFlags& flags, const std::function<void()>& registerMore)
     } else {
         splashScreenIntroComplete.set();
     }
-
-    setInterfaceColors();
 
     model::encounter::getTriggeredEncounter("startGame");
 }

@@ -11,14 +11,13 @@ namespace varnholt {
 struct BuildFlags {
     bool useFakeBattles = false;
     bool showSplash = true;
-    bool iosBuild = false;
 };
 
 // The start-up sequence: sets the build flags, creates the screen entries and registries, loads
 // every module in its fixed order, sets the screen metrics from the App's window, seeds the
 // random generator, selects English, starts the audio, settles and logs the documents directory,
-// loads the permanent and start texture sets, triggers "splashScreen" (or skips the splash),
-// sets the interface colours and triggers "startGame". Shows nothing itself. Needs a running
+// loads the permanent and start texture sets, triggers "splashScreen" (or skips the splash) and
+// triggers "startGame". Shows nothing itself. Needs a running
 // engine::App; throws engine::AssetError for a missing asset file.
 // `registerMore` runs right after the game's own module loads: headless tests register their
 // own screens and encounters there.

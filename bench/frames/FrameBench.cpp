@@ -171,13 +171,13 @@ int main(int argc, char** argv) {
             onScreen > 0.5) {
             break;
         }
-        if (screen == "prepareBattleScreen" && onScreen > 1) battle::currentBattle->doneLoadout = true;
+        if (screen == "prepareBattleScreen" && onScreen > 1) battle::finishLoadout();
         if (screen == "battleScreen" && battle::currentBattle->pcShip) {
             battle::currentBattle->pcShip->defense = 1000;
             // The first 60 s of the battle with the tests' step, 5 s in real time.
-            if (onScreen > (config.fixedStep ? 60 : 5)) battle::currentBattle->complete = true;
+            if (onScreen > (config.fixedStep ? 60 : 5)) battle::completeAttempt();
         }
-        if (screen == "cutSceneScreen" && onScreen > 1) cutSceneScreen::entry()->sceneComplete = true;
+        if (screen == "cutSceneScreen" && onScreen > 1) cutSceneScreen::entry()->sceneComplete.set();
         if (screen == "starMapScreen" && onScreen > 1) leaveStarMap = true;
 
         const auto frameStart = Clock::now();

@@ -5,6 +5,7 @@
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RenderList.h"
 #include "engine/Texture.h"
@@ -17,14 +18,43 @@
 
 namespace battle {
 
-bool battleResolved = false;
-bool skip = false;
-int attempts = 0;
-bool restartBattleDecisionMade = false;
 std::shared_ptr<Battle> currentBattle;
-HitDamagePool hitDamagePool;
 
 namespace {
+
+// One run of startABattle. The defeat screen's choices reach the run through it.
+struct Run {
+    bool battleResolved = false;
+    bool skip = false;
+    int attempts = 0;
+    engine::Signal restartBattleDecisionMade;
+    engine::CancelToken superseded;  // cancelled once a newer run begins
+};
+
+// The newest run; it stays after its end, so that its flags read as they were left.
+std::shared_ptr<Run>& newestRun() {
+    static std::shared_ptr<Run> run;
+    return run;
+}
+
+std::shared_ptr<Run> beginRun() {
+    static engine::CancelSource newest;
+    newest.begin();
+    auto run = std::make_shared<Run>();
+    run->superseded = newest.token();
+    newestRun() = run;
+    return run;
+}
+
+// The run waiting on the defeat screen's choice, or null (logged) when there is none.
+Run* decidingRun() {
+    Run* run = newestRun().get();
+    if (!run || run->restartBattleDecisionMade) {
+        engine::logError("the defeat screen chose with no battle waiting for it");
+        return nullptr;
+    }
+    return run;
+}
 
 // "generic" shows one of the five generic backgrounds at random; any other id leaves the
 // battle screen's background as it was.
@@ -57,12 +87,47 @@ engine::Task<std::shared_ptr<engine::Layer>> fadeOutOutgoingSet() {
     co_return curtain;
 }
 
-bool victoryScreenComplete() {
-    const VictoryScreen* screen = victoryScreen::entry();
-    return !screen || screen->complete;
+}  // namespace
+
+bool battleResolved() { return newestRun() && newestRun()->battleResolved; }
+bool skip() { return newestRun() && newestRun()->skip; }
+int attempts() { return newestRun() ? newestRun()->attempts : 0; }
+bool restartBattleDecisionMade() {
+    return newestRun() && newestRun()->restartBattleDecisionMade.isSet();
 }
 
-}  // namespace
+void finishLoadout() {
+    if (currentBattle) currentBattle->doneLoadout.set();
+}
+
+void completeAttempt() {
+    if (!currentBattle) {
+        engine::logError("no battle is running");
+        return;
+    }
+    currentBattle->complete.set();
+}
+
+void tryAgain() {
+    if (Run* run = decidingRun()) {
+        ++run->attempts;
+        run->restartBattleDecisionMade.set();
+    }
+}
+
+void skipBattle() {
+    if (Run* run = decidingRun()) {
+        run->skip = true;
+        run->restartBattleDecisionMade.set();
+    }
+}
+
+void quitBattle() {
+    if (Run* run = decidingRun()) {
+        run->battleResolved = true;
+        run->restartBattleDecisionMade.set();
+    }
+}
 
 std::vector<std::string_view> enemyPacks(const util::ArrayList<std::string>& enemies) {
     std::vector<std::string_view> packs;
@@ -135,16 +200,16 @@ engine::Task<bool> startABattleWithArrayList(std::string battleField,
     textureUtil::loadTextures(textureUtil::COMBAT);
     for (const std::string_view pack : packs) textureUtil::loadAtlas(pack);
     if (curtain) engine::renderList().remove(curtain);  // the pre-battle screen shows next
-    battleResolved = false;
-    skip = false;
-    attempts = 0;
+    const std::shared_ptr<Run> run = beginRun();
     bool result = false;
-    while (!battleResolved) {
-        restartBattleDecisionMade = false;
+    while (!run->battleResolved) {
+        run->restartBattleDecisionMade.reset();
         result = co_await startABattleWithArrayListGuts(battleField, enemies);
-        while (!restartBattleDecisionMade) co_await engine::nextFrame();
-        if (skip) {
-            battleResolved = true;
+        // A victory has decided already: no frame passes then.
+        if (!run->restartBattleDecisionMade)
+            co_await run->restartBattleDecisionMade.wait(run->superseded);
+        if (run->skip) {
+            run->battleResolved = true;
             result = true;
         }
     }
@@ -161,26 +226,28 @@ engine::Task<bool> startABattleWithArrayListGuts(std::string battleField,
     battle->initialEnemiesArray = enemies;
     for (const std::string& type : enemies) battle->addEnemy(type);
 
-    battle->doneLoadout = false;
     frontController::dispatch(frontController::PREPARE_BATTLE_SCREEN);
-    while (!battle->doneLoadout) co_await engine::nextFrame();
+    co_await battle->doneLoadout.wait(battle->run);
 
     // Built now, so that a loadout changed from the pre-battle screen applies to this attempt.
     battle->pcShip = ships::getShip(ships::PC_SHIP);
-    hitDamagePool = makeHitDamagePool();
+    battle->hitDamagePool = makeHitDamagePool();
 
     co_await textureUtil::loadBackdrop();
     frontController::dispatch(frontController::BATTLE_SCREEN);
-    while (!battle->complete) co_await engine::nextFrame();
+    co_await battle->complete.wait(battle->run);
 
     if (battle->pcShip->currentHitPoints <= 0) {
         frontController::dispatch(frontController::DEFEAT_SCREEN);
         co_return false;
     }
     frontController::dispatch(frontController::VICTORY_SCREEN);
-    while (!victoryScreenComplete()) co_await engine::nextFrame();
-    battleResolved = true;
-    restartBattleDecisionMade = true;
+    if (VictoryScreen* screen = victoryScreen::entry())
+        co_await screen->complete.wait(battle->run);
+    if (const std::shared_ptr<Run>& run = newestRun()) {
+        run->battleResolved = true;
+        run->restartBattleDecisionMade.set();
+    }
     co_return true;
 }
 

@@ -6,7 +6,9 @@
 // its enemies, shows the pre-battle screen until "Fight" (doneLoadout), builds the player's ship
 // from the loadout equipped at that moment, shows the battle screen until the combat loop marks
 // the Battle complete, then shows the victory screen (until its `complete`) or the defeat screen,
-// whose buttons set the run's flags below. Every wait polls a flag once per frame.
+// whose buttons decide the run (tryAgain, skipBattle, quitBattle). Each of these hand-overs is an
+// engine::Signal the run waits on, resumed by the set; an attempt replaced by a newer Battle, or
+// a run replaced by a newer run, ends at its wait.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "battle/ship.h"
+#include "battle/ships/enemyShips.h"
 #include "collections.h"
 #include "engine/Cancellation.h"
 #include "engine/Tasks.h"
@@ -43,6 +46,15 @@ struct EnemyCount {
     int count = 0;
 };
 
+// One hit spark of the pool an attempt builds (the hit-damage display).
+struct HitSpark {
+    bool used = false;  // showing a spark
+    std::shared_ptr<engine::Prop> prop;
+    std::shared_ptr<engine::AnimationCurve> curve;
+    std::shared_ptr<engine::Animation> anim;
+};
+using HitDamagePool = util::ArrayList<std::shared_ptr<HitSpark>>;
+
 // One attempt of a battle.
 struct Battle {
     // Every enemy of the attempt; each listed ship is followed at once by its turrets.
@@ -50,18 +62,20 @@ struct Battle {
     // Per listed ship type with an icon, in the order the types first appear.
     std::vector<EnemyCount> enemyCounts;
     // Set by the combat loop when the fight is over (or by the fake battle screen).
-    bool complete = false;
+    engine::Signal complete;
     // The battle clock, started when the record is made; every battle time reads it.
     engine::Timer timer;
     double lastLoopTime = 0;  // battle-clock time at the end of the combat loop's last frame
     double turnDuration = 0;  // the time step of the current frame
     std::string battleField;
     util::ArrayList<std::string> initialEnemiesArray;  // the ship type ids the run was given
-    bool doneLoadout = false;                          // set by the pre-battle screen's "Fight"
+    engine::Signal doneLoadout;  // set by the pre-battle screen's "Fight" (finishLoadout)
     std::shared_ptr<ships::Ship> pcShip;
     std::size_t attackTarget = 0;  // 1-based index in enemies of the player's target
     bool firstEnemyTargetted = false;
     std::optional<double> targetNextShipTime;  // battle-clock time of the last target change
+    HitDamagePool hitDamagePool;               // the attempt's hit sparks, once it fights
+    ships::AntTurretMatrix antTurretMatrix;    // the places of an ant hive's turrets
 
     // The battle clock's reading, in seconds.
     double time() const { return timer.time(); }
@@ -85,24 +99,24 @@ struct Battle {
 // A new Battle with its clock started; the run of every earlier Battle is cancelled.
 std::shared_ptr<Battle> getBattle();
 
-// One hit spark of the pool an attempt builds (the hit-damage display).
-struct HitSpark {
-    bool used = false;  // showing a spark
-    std::shared_ptr<engine::Prop> prop;
-    std::shared_ptr<engine::AnimationCurve> curve;
-    std::shared_ptr<engine::Animation> anim;
-};
-using HitDamagePool = util::ArrayList<std::shared_ptr<HitSpark>>;
-
-// The run's state (one run at a time). The flags are not cleared when a run ends.
-extern bool battleResolved;             // the run ends when true
-extern bool skip;                       // the player chose "Skip" after a defeat
-extern int attempts;                    // retries chosen in this run ("Try Again")
-extern bool restartBattleDecisionMade;  // the outcome of the current attempt is decided
 // The Battle of the current attempt; it stays after the run until the next attempt.
 extern std::shared_ptr<Battle> currentBattle;
-// The hit-spark pool of the current attempt.
-extern HitDamagePool hitDamagePool;
+
+// The state of the run, read by the defeat screen and kept after the run ends until the next
+// run begins (false and 0 before the first).
+bool battleResolved();             // the run ends when true
+bool skip();                       // the player chose "Skip" after a defeat
+int attempts();                    // retries chosen in this run ("Try Again")
+bool restartBattleDecisionMade();  // the outcome of the current attempt is decided
+
+// What the screens hand to the run. The pre-battle screen's "Fight": the current attempt goes
+// on to the fight. The fake battle screen: the current attempt's fight is over.
+void finishLoadout();
+void completeAttempt();
+// The defeat screen's choices: another attempt; the run ends as a win; the run ends as a loss.
+void tryAgain();
+void skipBattle();
+void quitBattle();
 
 // The pool of 30 hit sparks, built fresh for each attempt once the combat set is loaded.
 HitDamagePool makeHitDamagePool();

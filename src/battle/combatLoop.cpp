@@ -47,10 +47,9 @@ engine::Task<> runCombatLoop(std::shared_ptr<Battle> battle) {
     ships::Ship& pcShip = *battle->pcShip;
 
     while (!battleIsComplete || battleCompletePause < battleCompletePauseDuration) {
-        co_await engine::nextFrame();
         // Every mechanic works on the current attempt: a loop whose Battle has been replaced by
-        // a new attempt has nothing left to run.
-        if (battle->run.cancelled()) co_return;
+        // a new attempt ends here.
+        co_await engine::nextFrame(battle->run);
         if (battleIsComplete) battleCompletePause += battle->turnDuration;
         const double currentTime = battle->time();
         battle->turnDuration = currentTime - battle->lastLoopTime;
@@ -75,11 +74,11 @@ engine::Task<> runCombatLoop(std::shared_ptr<Battle> battle) {
 
         if (!battle->hasLiveTargetableEnemy()) battleIsComplete = true;
         if (pcShip.currentHitPoints <= 0) {
-            battle->complete = true;
+            battle->complete.set();
             co_return;
         }
     }
-    battle->complete = true;
+    battle->complete.set();
 }
 
 void placeEnemies() {

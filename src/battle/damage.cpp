@@ -153,8 +153,9 @@ HitDamagePool makeHitDamagePool() {
 }
 
 void showHitDamage(ships::Ship& target, double hullDamage) {
+    if (!currentBattle) return;
     std::shared_ptr<HitSpark> spark;
-    for (const auto& entry : hitDamagePool) {
+    for (const auto& entry : currentBattle->hitDamagePool) {
         if (!entry->used) {
             spark = entry;
             break;

@@ -14,15 +14,11 @@
 
 namespace {
 
-// Shows the prompt once the timer reaches the wait, unless the display it belongs to is gone.
+// Shows the prompt once the timer reaches the wait; ends with the display it belongs to.
 engine::Task<> showPromptAfterWait(std::shared_ptr<engine::Timer> timer, double waitTime,
                                    std::weak_ptr<engine::TextBox> prompt,
                                    engine::CancelToken token) {
-    while (timer->time() < waitTime) {
-        if (token.cancelled()) co_return;
-        co_await engine::nextFrame();
-    }
-    if (token.cancelled()) co_return;
+    while (timer->time() < waitTime) co_await engine::nextFrame(token);
     if (const auto box = prompt.lock()) box->setVisible(true);
 }
 

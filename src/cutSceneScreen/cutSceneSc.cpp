@@ -12,5 +12,5 @@ void CutSceneScreen::clickCallback(bool down) {
             caption->setString(captions[captionIndex]);
         return;
     }
-    sceneComplete = true;
+    sceneComplete.set();
 }

@@ -28,7 +28,7 @@ std::shared_ptr<engine::Layer> CutSceneScreen::layer() const {
 }
 
 void CutSceneScreen::display() {
-    sceneComplete = false;
+    sceneComplete.reset();
     sceneWidth = 700;
     sceneHeight = 400;
     captionIndex = 1;

@@ -1,13 +1,14 @@
 #pragma once
 // The cut-scene screen: one scene of a cut scene, an optional still and one caption at a time.
 // Each release anywhere shows the next caption; the release after the last caption sets
-// sceneComplete, which the running cut scene polls before it dispatches the next scene.
+// sceneComplete, which the running cut scene awaits before it dispatches the next scene.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "collections.h"
+#include "engine/Tasks.h"
 #include "screens.h"
 #include "texturePack.h"
 
@@ -30,8 +31,8 @@ struct CutSceneScreen : Screen {
     std::optional<std::string> sceneIndex;        // the frame of the scene image
     util::ArrayList<std::string> captions;        // one or more
 
-    // Output: false from each display until the release after the last caption.
-    bool sceneComplete = false;
+    // Output: unset from each display until the release after the last caption.
+    engine::Signal sceneComplete;
     std::size_t captionIndex = 1;  // the caption shown, from 1
     double sceneWidth = 700;
     double sceneHeight = 400;

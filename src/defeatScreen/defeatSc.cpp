@@ -8,15 +8,12 @@
 void DefeatScreen::onListClick(const std::string& /*list*/, const std::string& name) {
     if (name == "yes" || name == "again") {
         // The combat set stays loaded for the next attempt.
-        ++battle::attempts;
-        battle::restartBattleDecisionMade = true;
+        battle::tryAgain();
     } else if (name == "skip") {
-        battle::skip = true;
-        battle::restartBattleDecisionMade = true;
+        battle::skipBattle();
         textureUtil::loadTextures(textureUtil::NON_COMBAT);
     } else if (name == "no") {
-        battle::battleResolved = true;
-        battle::restartBattleDecisionMade = true;
+        battle::quitBattle();
         textureUtil::loadTextures(textureUtil::NON_COMBAT);
         frontController::dispatch(frontController::START_SCREEN);
     }

@@ -35,17 +35,13 @@ engine::Task<> defeatSequence(std::shared_ptr<DefeatScreen> screen,
     timer.start();
     audioUtil::stopMusic();
     audioUtil::playSound("defeat");
-    while (timer.time() < DefeatScreen::blacknessTime) {
-        co_await engine::nextFrame();
-        if (token.cancelled()) co_return;
-    }
+    while (timer.time() < DefeatScreen::blacknessTime) co_await engine::nextFrame(token);
 
     layer->insert(explosion);
     anim->start();
     const double explodeStart = timer.time();
     for (;;) {
-        co_await engine::nextFrame();
-        if (token.cancelled()) co_return;
+        co_await engine::nextFrame(token);
         const double t = timer.time() - explodeStart;
         if (t >= DefeatScreen::playExplodeTime) break;
         const double c = (DefeatScreen::playExplodeTime - t) / DefeatScreen::playExplodeTime;
@@ -55,7 +51,7 @@ engine::Task<> defeatSequence(std::shared_ptr<DefeatScreen> screen,
     anim->stop();
     explosion->setVisible(false);
 
-    if (battle::attempts < 1) {
+    if (battle::attempts() < 1) {
         screen->displayOptionsScreen();
     } else {
         screen->displaySkipScreen();

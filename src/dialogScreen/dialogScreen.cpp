@@ -64,7 +64,7 @@ void DialogScreen::display() {
 
     const auto screenLayer = addLayer("layer", addFullScreenViewport("viewport"));
 
-    dialog = gameState.dialog ? model::dialog::build(*gameState.dialog) : nullptr;
+    show(gameState.dialog ? model::dialog::build(*gameState.dialog) : nullptr);
     if (!gameState.dialog) engine::logError("dialog screen shown with no dialog set");
 
     auto portrait = std::make_shared<engine::Prop>();
@@ -156,6 +156,11 @@ void DialogScreen::drawOptions() {
         buttons.addButton(option.name, line, pressed);
         optionRows[row]->setVisible(true);
     }
+}
+
+void DialogScreen::show(std::shared_ptr<model::dialog::Dialog> next) {
+    if (dialog && dialog != next) dialog->ended.set();
+    dialog = std::move(next);
 }
 
 void DialogScreen::destroy() {

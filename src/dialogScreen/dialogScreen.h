@@ -4,7 +4,7 @@
 // listed, the portrait is read again, and last the option's action runs. The screen is left only
 // when an encounter dispatches another one.
 //
-// Hand-over fields for the story engine: `dialog` (polled by startDialog, read for the ending
+// Hand-over fields for the story engine: `dialog` (awaited by startDialog, read for the ending
 // option; kept by destroy) and the layer (faded when a dialog has ended, passed to playCutScene).
 #include <map>
 #include <memory>
@@ -34,6 +34,8 @@ struct DialogScreen : Screen {
 
     void display() override;
     void destroy() override;
+    // Makes `next` the dialog shown; the one shown before ends (a wait on it goes on to `next`).
+    void show(std::shared_ptr<model::dialog::Dialog> next);
     // Lists the dialog's options into the rows and builds a new optionsButtonList.
     void drawOptions();
 

@@ -1,11 +1,12 @@
 #pragma once
 // One way to end work that something started: the owner (a screen, from display to destroy)
 // holds a CancelSource while its work is on; each task it starts keeps a CancelToken and ends
-// at its first check after the work has ended.
+// at its first await with it after the work has ended (Tasks.h), or at its own check.
 //
 //   token_.begin();                                        // display
 //   engine::spawn(zoomIn(..., token_.token()), "zoomIn");
-//   ...  if (token.cancelled()) co_return;                 // in the task, after each yield
+//   ...  co_await engine::nextFrame(token);                // in the task: ends here once cancelled
+//   ...  if (token.cancelled()) { ...; co_return; }        // or when it has something to undo
 //   token_.cancel();                                       // destroy
 #include <memory>
 

@@ -134,8 +134,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
     if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename", true);
     // The rename lasts through a power cut only once the folder is on disk too. The new file is
     // in place by now, so a folder that cannot be flushed fails nothing.
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);

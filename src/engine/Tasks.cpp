@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/AssetError.h"
@@ -16,6 +17,10 @@ struct SpawnedTask {
     std::string name;
     RootHandle root;
     std::coroutine_handle<> resumePoint;  // the innermost coroutine waiting for the next pass
+    std::uint64_t id = 0;
+    std::optional<CancelToken> token;  // the token of the await it is suspended at, if any
+    bool parked = false;               // waiting on a signal: no pass resumes it
+    std::uint64_t wokenAtPass = 0;     // passes begun when it was last woken from a signal
 };
 
 struct Scheduler {
@@ -24,6 +29,7 @@ struct Scheduler {
     SpawnedTask* current = nullptr;     // the task being resumed
     bool inPass = false;
     std::uint64_t passesBegun = 0;
+    std::uint64_t lastId = 0;
 };
 
 Scheduler& scheduler() {
@@ -54,7 +60,9 @@ void spawn(Task<void> task, std::string name) {
         logError("spawn of an empty task " + name);
         return;
     }
-    scheduler().starting.push_back({std::move(name), root, root});
+    Scheduler& s = scheduler();
+    s.starting.push_back({.name = std::move(name), .root = root, .resumePoint = root,
+                          .id = ++s.lastId, .token = std::nullopt});
 }
 
 void runTaskPass() {
@@ -72,6 +80,13 @@ void runTaskPass() {
     // walked.
     std::exception_ptr assetError;
     for (SpawnedTask& task : s.running) {
+        if (task.token && task.token->cancelled()) {
+            // Its owner ended the work: the task ends where it waits, quietly.
+            std::exchange(task.root, {}).destroy();
+            continue;
+        }
+        if (task.parked || task.wokenAtPass == s.passesBegun) continue;
+        task.token.reset();
         s.current = &task;
         task.resumePoint.resume();
         s.current = nullptr;
@@ -106,22 +121,65 @@ std::size_t taskCount() { return scheduler().running.size() + scheduler().starti
 
 std::uint64_t taskPassesBegun() { return scheduler().passesBegun; }
 
-bool detail::suspendRunningTaskAt(std::coroutine_handle<> where) {
+bool detail::suspendRunningTaskAt(std::coroutine_handle<> where, const CancelToken* token) {
     SpawnedTask* task = scheduler().current;
     if (!task) {
         logError("nextFrame awaited outside a spawned task");
         return false;
     }
     task->resumePoint = where;
+    if (token) task->token = *token;
     return true;
+}
+
+std::uint64_t detail::parkRunningTaskAt(std::coroutine_handle<> where, const CancelToken* token) {
+    SpawnedTask* task = scheduler().current;
+    if (!task) {
+        logError("a signal awaited outside a spawned task");
+        return 0;
+    }
+    task->resumePoint = where;
+    if (token) task->token = *token;
+    task->parked = true;
+    return task->id;
+}
+
+void detail::wakeTask(std::uint64_t id) {
+    Scheduler& s = scheduler();
+    for (auto* list : {&s.running, &s.starting}) {
+        for (SpawnedTask& task : *list) {
+            if (task.id != id || !task.root) continue;
+            task.parked = false;
+            task.wokenAtPass = s.passesBegun;
+            return;
+        }
+    }
 }
 
 Task<void> waitUntil(std::function<bool()> condition) {
     while (!condition()) co_await nextFrame();
 }
 
-Task<void> Signal::wait() const {
-    while (!setAtPass_ || *setAtPass_ >= taskPassesBegun()) co_await nextFrame();
+void Signal::set() {
+    if (setAtPass_) return;
+    setAtPass_ = taskPassesBegun();
+    for (const std::uint64_t id : std::exchange(waiters_, {})) detail::wakeTask(id);
+}
+
+bool Signal::Wait::await_ready() const noexcept {
+    if (token && token->cancelled()) return false;  // ends at this wait
+    return signal.setAtPass_ && *signal.setAtPass_ < taskPassesBegun();
+}
+
+bool Signal::Wait::await_suspend(std::coroutine_handle<> where) {
+    const std::uint64_t id = detail::parkRunningTaskAt(where, token ? &*token : nullptr);
+    if (!id) return false;
+    if (signal.isSet()) {
+        detail::wakeTask(id);  // set earlier in this pass: on at the next one
+    } else {
+        signal.waiters_.push_back(id);
+    }
+    return true;
 }
 
 }  // namespace engine

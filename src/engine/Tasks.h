@@ -20,6 +20,10 @@
 //   fitters) it holds by shared_ptr, so a task that outlives its screen keeps those objects
 //   alive but off the render list: it moves and fades things nobody sees, then ends. Objects
 //   it only observes it holds by weak_ptr and checks before use.
+// - Work that its owner can end takes a CancelToken to its awaits (`nextFrame(token)`,
+//   `signal.wait(token)`): once the token is cancelled the task ends at that await, at the next
+//   pass, without running another line; its frames (and its children's) are destroyed, which
+//   releases what they hold.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +33,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/Cancellation.h"
 
 namespace engine {
 
@@ -55,8 +62,18 @@ std::uint64_t taskPassesBegun();
 
 namespace detail {
 
-// Called by nextFrame: the running task goes on from `where` at the next pass.
-bool suspendRunningTaskAt(std::coroutine_handle<> where);
+// Called by nextFrame: the running task goes on from `where` at the next pass, or ends there
+// once `token` (when given) is cancelled.
+bool suspendRunningTaskAt(std::coroutine_handle<> where, const CancelToken* token = nullptr);
+
+// Called by a Signal's wait: the running task waits at `where`, resumed by no pass until
+// wakeTask; it ends there once `token` (when given) is cancelled. Returns the task's id (0 and
+// no suspension outside a spawned task).
+std::uint64_t parkRunningTaskAt(std::coroutine_handle<> where, const CancelToken* token);
+
+// The parked task `id` goes on at the first pass that begins after this call; an id of a task
+// that has ended is ignored.
+void wakeTask(std::uint64_t id);
 
 struct PromiseBase {
     std::coroutine_handle<> continuation;  // the parent awaiting this task, if any
@@ -159,34 +176,51 @@ inline Task<void> detail::Promise<void>::get_return_object() noexcept {
     return Task<void>(std::coroutine_handle<Promise<void>>::from_promise(*this));
 }
 
-// `co_await nextFrame()`: the task goes on at the next task pass.
+// `co_await nextFrame()`: the task goes on at the next task pass; `co_await nextFrame(token)`
+// ends it there instead once the token is cancelled.
 struct NextFrame {
+    std::optional<CancelToken> token;
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> where) noexcept {
-        return detail::suspendRunningTaskAt(where);
+        return detail::suspendRunningTaskAt(where, token ? &*token : nullptr);
     }
     void await_resume() const noexcept {}
 };
 inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame(CancelToken token) { return {std::move(token)}; }
 
-// A hand-over between tasks: one task sets it when its part is done, another
-// `co_await signal.wait()`s for it. The waiting task goes on at the first task pass that begins
-// after the set, never inside the pass or the task that set it, so nothing is re-entered; a wait
-// on a signal set before the current pass began goes on at once. The signal must outlive its
-// waits.
+// A hand-over between tasks: one side sets it when its part is done, a task
+// `co_await signal.wait()`s for it. The waiting task is resumed by no pass until the set; it goes
+// on at the first task pass that begins after the set, never inside the pass, the task or the
+// callback that set it, so nothing is re-entered. A wait on a signal set before the current pass
+// began goes on at once. `wait(token)` ends the waiting task at the wait once the token is
+// cancelled. Not copied or moved: the waits it is to wake refer to it, and it must outlive them.
 class Signal {
 public:
-    void set() {
-        if (!setAtPass_) setAtPass_ = taskPassesBegun();
-    }
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    // Sets it and wakes every task waiting on it; setting a set signal changes nothing.
+    void set();
+    // Clears it; tasks already woken still go on.
     void reset() { setAtPass_.reset(); }
     bool isSet() const { return setAtPass_.has_value(); }
     explicit operator bool() const { return isSet(); }
 
-    Task<void> wait() const;
+    struct Wait {
+        const Signal& signal;
+        std::optional<CancelToken> token;
+        bool await_ready() const noexcept;
+        bool await_suspend(std::coroutine_handle<> where);
+        void await_resume() const noexcept {}
+    };
+    Wait wait() const { return {*this, std::nullopt}; }
+    Wait wait(CancelToken token) const { return {*this, std::move(token)}; }
 
 private:
-    std::optional<std::uint64_t> setAtPass_;  // the passes begun when it was set
+    std::optional<std::uint64_t> setAtPass_;     // the passes begun when it was set
+    mutable std::vector<std::uint64_t> waiters_;  // ids of the tasks parked on it
 };
 
 // Yields once per frame until `condition` holds; returns at once, without yielding, when it

@@ -41,7 +41,7 @@ engine::Task<> play(CutSceneDefinition definition) {
         screen.setScene(atlas.first, atlas.second,
                         definition.imageSet ? scene.image : std::nullopt, scene.captions);
         frontController::dispatch(frontController::CUT_SCENE_SCREEN);
-        co_await engine::waitUntil([&screen] { return screen.sceneComplete; });
+        co_await screen.sceneComplete.wait();
         if (definition.fadeBetweenScenes && i + 1 < definition.scenes.size())
             co_await screenUtil::fadeScreen(screen.layer(), 3);
     }

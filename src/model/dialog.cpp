@@ -49,6 +49,7 @@ std::optional<DialogOptionView> Dialog::selectOption(std::string_view name) {
         if (option.name != name) continue;
         currentOption = option.name;
         selectedOptions.insert(option.name);
+        if (isDialogComplete()) ended.set();
         return DialogOptionView{option.name, option.question, option.response,
                                 option.actionFunction};
     }

@@ -92,6 +92,9 @@ public:
 
     // True exactly when the option chosen last is one of terminalOptions.
     bool isDialogComplete() const;
+    // Set by the choice that completes it, or by the dialog screen once it shows another
+    // dialog instead; a wait on the conversation waits on the dialog shown.
+    engine::Signal ended;
 
     // The options listed now, in add order:
     // nothing once the dialog is complete; otherwise every option that (a) has not been chosen,
@@ -118,10 +121,10 @@ OptionsList getOptionsList();
 std::shared_ptr<Dialog> build(std::string_view id);
 
 // Runs the dialog on the dialog screen until it is complete: stores the id in gameState.dialog,
-// dispatches the dialog screen, then waits, frame by frame, on whichever Dialog the screen holds
+// dispatches the dialog screen, then waits on the `ended` of whichever Dialog the screen holds
 // at that moment (a dialog started meanwhile replaces the one waited on, and its completion ends
-// this wait too), holds the ended dialog 2 s and fades the screen's layer to black. An unknown
-// id is logged and returns at once. Only inside a task.
+// this wait too; a screen left with no dialog ends it), holds the ended dialog 2 s and fades the
+// screen's layer to black. An unknown id is logged and returns at once. Only inside a task.
 engine::Task<> startDialog(std::string id);
 
 }  // namespace model::dialog

@@ -14,8 +14,12 @@ StarMapLocation location(std::string id, std::string name, std::string frame, do
 // The planet screen's text: kind, diameter and mass lines, an empty line, the description.
 std::string information(std::string_view kind, std::string_view diameter, std::string_view mass,
                         std::string_view description) {
-    return "-" + std::string(kind) + "\n-Diameter: " + std::string(diameter) + "\n-Mass: " +
-           std::string(mass) + "\n\n" + std::string(description);
+    std::string text = "-";
+    for (const std::string_view part :
+         {kind, std::string_view("\n-Diameter: "), diameter, std::string_view("\n-Mass: "), mass,
+          std::string_view("\n\n"), description})
+        text += part;
+    return text;
 }
 
 const std::string& unknownPlanetInformation() {

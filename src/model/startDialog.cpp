@@ -14,10 +14,12 @@ engine::Task<> startDialog(std::string id) {
     }
     gameState.dialog = id;
     frontController::dispatch(frontController::DIALOG_SCREEN);
-    co_await engine::waitUntil([] {
-        const DialogScreen* screen = dialogScreen::entry();
-        return !screen || !screen->dialog || screen->dialog->isDialogComplete();
-    });
+    for (;;) {
+        const DialogScreen* shown = dialogScreen::entry();
+        const std::shared_ptr<Dialog> waitedOn = shown ? shown->dialog : nullptr;
+        if (!waitedOn || waitedOn->isDialogComplete()) break;
+        co_await waitedOn->ended.wait();
+    }
     co_await screenUtil::wait(2);
     const DialogScreen* screen = dialogScreen::entry();
     if (const auto layer = screen ? screen->layer() : nullptr)

@@ -8,7 +8,7 @@
 void PrepareBattleScreen::onListClick(const std::string& /*list*/, const std::string& name) {
     if (name == "fight") {
         // The screen stays until the battle run's next resume shows the battle.
-        if (battle::currentBattle) battle::currentBattle->doneLoadout = true;
+        battle::finishLoadout();
     } else if (name == "loadout") {
         // The loadout's Back then leads here.
         if (LoadoutScreen* loadout = loadoutScreen::entry()) loadout->callingScreen = "loadoutScreen";

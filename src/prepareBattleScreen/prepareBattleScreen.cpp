@@ -62,7 +62,7 @@ void PrepareBattleScreen::display() {
             layer->insert(icon);
             screenUtil::addTextBox(*layer, x + 60, 50, 50, 20, fonts::style(20),
                                    engine::HAlign::Left, engine::VAlign::Top,
-                                   "X" + std::to_string(count));
+                                   std::string("X").append(std::to_string(count)));
             x += iconPitch;
         }
     } else {

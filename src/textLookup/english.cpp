@@ -4,20 +4,21 @@
 
 namespace textLookup {
 
-void loadEnglish() {
-    general = {
+TextTable englishTexts() {
+    TextTable t;
+    t.general = {
         .gameTitle = "Varnholt",
         .gameSubTitle = "Act 1",
         .back = "Back",
     };
-    splashScreen = {
+    t.splashScreen = {
         .dimLight = "Designed for Dim Lighting\n(Turn down the lights)",
     };
-    startScreen = {
+    t.startScreen = {
         .newButton = "new",
         .continueButton = "continue",
     };
-    createCharacterScreen = {
+    t.createCharacterScreen = {
         .title = "Create Your Character",
         .begin = "Begin",
         .name = "Name",
@@ -32,12 +33,12 @@ void loadEnglish() {
         .pilot = "Pilot: +10 to Defense",
         .soldier = "Soldier: +10 to Attack",
     };
-    starMapScreen = {
+    t.starMapScreen = {
         .title = "Star Map",
         .options = "Menu",
     };
-    solarSystemScreen = {};
-    optionsScreen = {
+    t.solarSystemScreen = {};
+    t.optionsScreen = {
         .title = "Menu",
         .loadout = "Loadout",
         .crew = "Crew",
@@ -48,9 +49,9 @@ void loadEnglish() {
         .load = "Load",
         .quit = "Quit",
     };
-    crewListScreen = {.title = "Crew"};
-    crewDetailsScreen = {.talk = "Talk"};
-    loadoutScreen = {
+    t.crewListScreen = {.title = "Crew"};
+    t.crewDetailsScreen = {.talk = "Talk"};
+    t.loadoutScreen = {
         .title = "Ship Loadout",
         .armorPlating = "Armor Plating",
         .availableEnergy = "Available Energy",
@@ -59,46 +60,46 @@ void loadEnglish() {
         .computerMenu = "Computer:",
         .shieldsMenu = "Shields:",
     };
-    logScreen = {.title = "Log"};
-    saveScreen = {
+    t.logScreen = {.title = "Log"};
+    t.saveScreen = {
         .title = "Save Game",
         .empty = "--Empty--",
         .unusable = "--Unusable--",
         .undated = "--Saved Game--",
         .failed = "--Save Failed--",
     };
-    saveConfirmScreen = {
+    t.saveConfirmScreen = {
         .title = "Save Confirmation",
         .message = "Overwrite saved game?",
         .yes = "Yes",
         .no = "No",
     };
-    loadScreen = {
+    t.loadScreen = {
         .title = "Load Saved Game",
         .empty = "--Empty--",
         .unusable = "--Unusable--",
         .undated = "--Saved Game--",
         .failed = "",  // a load that fails shows the slot as unusable instead
     };
-    loadConfirmScreen = {
+    t.loadConfirmScreen = {
         .title = "Load Confirmation",
         .message = "Load Saved Game?",
         .yes = "Yes",
         .no = "No",
     };
-    quitConfirmScreen = {
+    t.quitConfirmScreen = {
         .title = "Quit Confirmation",
         .message = "Return to Life?",
         .yes = "Yes",
         .no = "No",
     };
-    prepareBattleScreen = {
+    t.prepareBattleScreen = {
         .enemies = "Enemies",
         .loadout = "Loadout",
         .battle = "Battle!",
         .fight = "Fight",
     };
-    defeatScreen = {
+    t.defeatScreen = {
         .title = "Defeat",
         .message = "Try Again?",
         .yes = "Try Again",
@@ -107,8 +108,8 @@ void loadEnglish() {
         .again = "Try Again",
         .skip = "Skip",
     };
-    victoryScreen = {.victory = "Victory!"};
-    creditsScreen = {
+    t.victoryScreen = {.victory = "Victory!"};
+    t.creditsScreen = {
         .thankYou = "Thank you for playing Varnholt Act 1",
         .madeBy = "By Kestrane Games",
         .site = "www.example.com",
@@ -117,6 +118,7 @@ void loadEnglish() {
         .act2 = "To be continued in Act 2...",
         .touch = "Touch to end.",
     };
+    return t;
 }
 
 }  // namespace textLookup

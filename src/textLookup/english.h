@@ -1,9 +1,11 @@
 #pragma once
 // The English text module.
 
+#include "textLookup/textLookup.h"
+
 namespace textLookup {
 
-// Sets every text of every section in English.
-void loadEnglish();
+// Every text of every section in English.
+TextTable englishTexts();
 
 }  // namespace textLookup

@@ -6,29 +6,33 @@ namespace textLookup {
 
 std::string selectedLanguage;
 
-GeneralTexts general;
-SplashScreenTexts splashScreen;
-StartScreenTexts startScreen;
-CreateCharacterScreenTexts createCharacterScreen;
-StarMapScreenTexts starMapScreen;
-SolarSystemScreenTexts solarSystemScreen;
-OptionsScreenTexts optionsScreen;
-CrewListScreenTexts crewListScreen;
-CrewDetailsScreenTexts crewDetailsScreen;
-LoadoutScreenTexts loadoutScreen;
-LogScreenTexts logScreen;
-SlotListScreenTexts saveScreen;
-ConfirmScreenTexts saveConfirmScreen;
-SlotListScreenTexts loadScreen;
-ConfirmScreenTexts loadConfirmScreen;
-ConfirmScreenTexts quitConfirmScreen;
-PrepareBattleScreenTexts prepareBattleScreen;
-DefeatScreenTexts defeatScreen;
-VictoryScreenTexts victoryScreen;
-CreditsScreenTexts creditsScreen;
+namespace {
+TextTable table;
+}  // namespace
+
+const GeneralTexts& general = table.general;
+const SplashScreenTexts& splashScreen = table.splashScreen;
+const StartScreenTexts& startScreen = table.startScreen;
+const CreateCharacterScreenTexts& createCharacterScreen = table.createCharacterScreen;
+const StarMapScreenTexts& starMapScreen = table.starMapScreen;
+const SolarSystemScreenTexts& solarSystemScreen = table.solarSystemScreen;
+const OptionsScreenTexts& optionsScreen = table.optionsScreen;
+const CrewListScreenTexts& crewListScreen = table.crewListScreen;
+const CrewDetailsScreenTexts& crewDetailsScreen = table.crewDetailsScreen;
+const LoadoutScreenTexts& loadoutScreen = table.loadoutScreen;
+const LogScreenTexts& logScreen = table.logScreen;
+const SlotListScreenTexts& saveScreen = table.saveScreen;
+const ConfirmScreenTexts& saveConfirmScreen = table.saveConfirmScreen;
+const SlotListScreenTexts& loadScreen = table.loadScreen;
+const ConfirmScreenTexts& loadConfirmScreen = table.loadConfirmScreen;
+const ConfirmScreenTexts& quitConfirmScreen = table.quitConfirmScreen;
+const PrepareBattleScreenTexts& prepareBattleScreen = table.prepareBattleScreen;
+const DefeatScreenTexts& defeatScreen = table.defeatScreen;
+const VictoryScreenTexts& victoryScreen = table.victoryScreen;
+const CreditsScreenTexts& creditsScreen = table.creditsScreen;
 
 void initializeLanguage() {
-    if (selectedLanguage == ENGLISH) loadEnglish();
+    table = selectedLanguage == ENGLISH ? englishTexts() : TextTable{};
 }
 
 }  // namespace textLookup

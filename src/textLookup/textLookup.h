@@ -1,7 +1,8 @@
 #pragma once
 // The interface's short texts, one section per screen and one for general texts, read directly
 // as fields: textLookup::general.back. initializeLanguage fills them for selectedLanguage; until
-// then, and for a language the game does not have, every text is empty.
+// then, and for a language the game does not have, every text is empty. Only the text module
+// writes them.
 #include <string>
 
 namespace textLookup {
@@ -10,7 +11,7 @@ inline constexpr const char* ENGLISH = "english";
 
 extern std::string selectedLanguage;
 
-// Fills every section for selectedLanguage; leaves them empty for a language the game lacks.
+// Fills every section for selectedLanguage; empties them for a language the game lacks.
 void initializeLanguage();
 
 struct GeneralTexts {
@@ -67,25 +68,50 @@ struct CreditsScreenTexts {
     std::string thankYou, madeBy, site, tamsel, riveth, act2, touch;
 };
 
-extern GeneralTexts general;
-extern SplashScreenTexts splashScreen;
-extern StartScreenTexts startScreen;
-extern CreateCharacterScreenTexts createCharacterScreen;
-extern StarMapScreenTexts starMapScreen;
-extern SolarSystemScreenTexts solarSystemScreen;
-extern OptionsScreenTexts optionsScreen;
-extern CrewListScreenTexts crewListScreen;
-extern CrewDetailsScreenTexts crewDetailsScreen;
-extern LoadoutScreenTexts loadoutScreen;
-extern LogScreenTexts logScreen;
-extern SlotListScreenTexts saveScreen;
-extern ConfirmScreenTexts saveConfirmScreen;
-extern SlotListScreenTexts loadScreen;
-extern ConfirmScreenTexts loadConfirmScreen;
-extern ConfirmScreenTexts quitConfirmScreen;
-extern PrepareBattleScreenTexts prepareBattleScreen;
-extern DefeatScreenTexts defeatScreen;
-extern VictoryScreenTexts victoryScreen;
-extern CreditsScreenTexts creditsScreen;
+// Every section, as a language module fills it.
+struct TextTable {
+    GeneralTexts general;
+    SplashScreenTexts splashScreen;
+    StartScreenTexts startScreen;
+    CreateCharacterScreenTexts createCharacterScreen;
+    StarMapScreenTexts starMapScreen;
+    SolarSystemScreenTexts solarSystemScreen;
+    OptionsScreenTexts optionsScreen;
+    CrewListScreenTexts crewListScreen;
+    CrewDetailsScreenTexts crewDetailsScreen;
+    LoadoutScreenTexts loadoutScreen;
+    LogScreenTexts logScreen;
+    SlotListScreenTexts saveScreen;
+    ConfirmScreenTexts saveConfirmScreen;
+    SlotListScreenTexts loadScreen;
+    ConfirmScreenTexts loadConfirmScreen;
+    ConfirmScreenTexts quitConfirmScreen;
+    PrepareBattleScreenTexts prepareBattleScreen;
+    DefeatScreenTexts defeatScreen;
+    VictoryScreenTexts victoryScreen;
+    CreditsScreenTexts creditsScreen;
+};
+
+// The sections of the selected language: read-only, filled by initializeLanguage.
+extern const GeneralTexts& general;
+extern const SplashScreenTexts& splashScreen;
+extern const StartScreenTexts& startScreen;
+extern const CreateCharacterScreenTexts& createCharacterScreen;
+extern const StarMapScreenTexts& starMapScreen;
+extern const SolarSystemScreenTexts& solarSystemScreen;
+extern const OptionsScreenTexts& optionsScreen;
+extern const CrewListScreenTexts& crewListScreen;
+extern const CrewDetailsScreenTexts& crewDetailsScreen;
+extern const LoadoutScreenTexts& loadoutScreen;
+extern const LogScreenTexts& logScreen;
+extern const SlotListScreenTexts& saveScreen;
+extern const ConfirmScreenTexts& saveConfirmScreen;
+extern const SlotListScreenTexts& loadScreen;
+extern const ConfirmScreenTexts& loadConfirmScreen;
+extern const ConfirmScreenTexts& quitConfirmScreen;
+extern const PrepareBattleScreenTexts& prepareBattleScreen;
+extern const DefeatScreenTexts& defeatScreen;
+extern const VictoryScreenTexts& victoryScreen;
+extern const CreditsScreenTexts& creditsScreen;
 
 }  // namespace textLookup

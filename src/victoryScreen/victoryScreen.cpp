@@ -25,7 +25,7 @@ engine::Task<> celebrate(std::shared_ptr<VictoryScreen> screen) {
     textureUtil::prefetchTextures(textureUtil::NON_COMBAT);
     while (timer.time() < VictoryScreen::displayTime) co_await engine::nextFrame();
     timer.stop();
-    screen->complete = true;
+    screen->complete.set();
     textureUtil::loadTextures(textureUtil::NON_COMBAT);
 }
 
@@ -34,7 +34,7 @@ engine::Task<> celebrate(std::shared_ptr<VictoryScreen> screen) {
 VictoryScreen::VictoryScreen() : Screen(std::string(frontController::VICTORY_SCREEN)) {}
 
 void VictoryScreen::display() {
-    complete = false;
+    complete.reset();
     engine::input().clearCallbacks();
 
     const auto layer = addLayer("layer", addFullScreenViewport("viewport"));

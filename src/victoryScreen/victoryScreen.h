@@ -5,6 +5,7 @@
 // started the battle shows its next screen.
 #include <memory>
 
+#include "engine/Tasks.h"
 #include "screens.h"
 
 struct VictoryScreen : Screen {
@@ -13,8 +14,8 @@ struct VictoryScreen : Screen {
     // How long "Victory!" shows before the battle run goes on.
     static constexpr double displayTime = 3;
 
-    // False at load and from each display; true displayTime seconds after it.
-    bool complete = false;
+    // Unset at load and from each display; set displayTime seconds after it.
+    engine::Signal complete;
 
     void display() override;
 };

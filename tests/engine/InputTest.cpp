@@ -100,9 +100,10 @@ TEST(InputTest, APressTheFilterDropsIsDroppedWholeWithItsReleaseOrItsFinger) {
         EXPECT_FALSE(in.isButtonDown());
         in.beginFrame();
         EXPECT_TRUE(in.activeTouches().empty());
-        if (mode == InputMode::Pointer)
+        if (mode == InputMode::Pointer) {
             EXPECT_EQ(heard.calls, std::vector<std::string>{"at 10,10"})
                 << "where the pointer rests, not held";
+        }
         heard.calls.clear();
 
         press(60, 10);

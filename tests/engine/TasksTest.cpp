@@ -9,6 +9,7 @@
 
 #include "FrameSteps.h"
 #include "engine/AssetError.h"
+#include "engine/Cancellation.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Prop.h"
@@ -285,6 +286,137 @@ TEST_F(TaskFailures, DropAllTasksDestroysWaitingAndUnstartedTasksWithTheirChildr
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(engine::taskCount(), 0u);
     stepFrame();  // nothing left to resume
+}
+
+// Ends work a screen started: the tokens taken since its begin are cancelled together.
+TEST(Cancellation, TokensLiveFromBeginToCancelAndNoLonger) {
+    EXPECT_TRUE(engine::CancelToken().cancelled()) << "a token of no work";
+    engine::CancelSource source;
+    EXPECT_TRUE(source.token().cancelled()) << "taken before any begin";
+
+    source.begin();
+    const engine::CancelToken first = source.token();
+    const engine::CancelToken copy = first;
+    EXPECT_FALSE(first.cancelled());
+    source.begin();  // a new display
+    const engine::CancelToken second = source.token();
+    EXPECT_TRUE(first.cancelled()) << "begin ends the earlier work";
+    EXPECT_TRUE(copy.cancelled());
+    EXPECT_FALSE(second.cancelled());
+
+    source.cancel();
+    EXPECT_TRUE(second.cancelled());
+    source.cancel();  // twice is harmless
+    EXPECT_TRUE(source.token().cancelled());
+}
+
+TEST(Cancellation, ASourceGoneCancelsItsTokens) {
+    engine::CancelToken token;
+    {
+        engine::CancelSource source;
+        source.begin();
+        token = source.token();
+        EXPECT_FALSE(token.cancelled());
+    }
+    EXPECT_TRUE(token.cancelled());
+}
+
+Task<> waitsWith(std::string name, engine::CancelToken token, int* alive) {
+    AliveMark mark(alive);
+    note(name + "-waits");
+    co_await nextFrame(token);
+    note(name + "-frame");
+    co_await handOver.wait(token);
+    note(name + "-done");
+}
+
+Task<> parentOfCancellable(engine::CancelToken token, int* alive) {
+    AliveMark mark(alive);
+    co_await waitsWith("c", std::move(token), alive);
+    note("parent-after");  // never reached once the child's token is cancelled
+}
+
+class TaskCancellation : public enginetest::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        trace.clear();
+        handOver.reset();
+        source.begin();
+    }
+    engine::CancelSource source;
+    int alive = 0;
+};
+
+TEST_F(TaskCancellation, ATokenCancelledBeforeTheAwaitEndsTheTaskThere) {
+    source.cancel();
+    spawn(waitsWith("w", source.token(), &alive), "w");
+    stepFrame();
+    EXPECT_EQ(trace, " w-waits");
+    EXPECT_EQ(alive, 1) << "it waits to be ended at the next pass";
+    stepFrame();
+    EXPECT_EQ(trace, " w-waits") << "not a line more";
+    EXPECT_EQ(alive, 0) << "its frame is gone";
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+TEST_F(TaskCancellation, ACancelWhileParkedOnASignalEndsTheTaskAndItsParents) {
+    spawn(parentOfCancellable(source.token(), &alive), "parent");
+    enginetest::stepFrames(2);
+    EXPECT_EQ(trace, " c-waits c-frame");
+    EXPECT_EQ(alive, 2);
+    source.cancel();
+    handOver.set();  // the cancel wins over a set in the same frame
+    stepFrame();
+    EXPECT_EQ(trace, " c-waits c-frame");
+    EXPECT_EQ(alive, 0) << "the parent's frame ends with the child's";
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+TEST_F(TaskCancellation, ALiveTokenWaitsAsWithoutOne) {
+    spawn(waitsWith("w", source.token(), &alive), "w");
+    enginetest::stepFrames(5);
+    EXPECT_EQ(trace, " w-waits w-frame") << "parked: the signal is not set";
+    handOver.set();
+    stepFrame();
+    EXPECT_EQ(trace, " w-waits w-frame w-done");
+    EXPECT_EQ(engine::taskCount(), 0u);
+}
+
+TEST_F(TaskCancellation, ASetAfterTheWaiterIsGoneWakesNothing) {
+    spawn(waitForHandOver("w"), "w");
+    stepFrame();
+    engine::dropAllTasks();
+    spawn(waitForHandOver("v"), "v");
+    stepFrame();
+    handOver.set();
+    stepFrame();
+    EXPECT_EQ(trace, " w-waits v-waits v-done");
+}
+
+Task<> waitsTwiceOn(engine::Signal* first, engine::Signal* second) {
+    co_await first->wait();
+    note("first");
+    co_await second->wait();
+    note("second");
+}
+
+TEST_F(TaskCancellation, AWaiterWokenOnceWaitsAfreshOnTheNextSignal) {
+    engine::Signal first, second;
+    spawn(waitsTwiceOn(&first, &second), "w");
+    stepFrame();
+    first.set();
+    second.reset();
+    enginetest::stepFrames(3);
+    EXPECT_EQ(trace, " first");
+    first.set();  // a second set of a set signal changes nothing
+    first.reset();
+    first.set();
+    enginetest::stepFrames(2);
+    EXPECT_EQ(trace, " first") << "only its own signal wakes it";
+    second.set();
+    stepFrame();
+    EXPECT_EQ(trace, " first second");
 }
 
 // A fade over a layer, as a screen transition runs it: the task owns its rectangle and only

@@ -23,7 +23,7 @@ protected:
         fighter->defense = 0;  // every roll hits
     }
     int sparksShowing() const {
-        return int(std::count_if(battle::hitDamagePool.begin(), battle::hitDamagePool.end(),
+        return int(std::count_if(battle::currentBattle->hitDamagePool.begin(), battle::currentBattle->hitDamagePool.end(),
                                  [](const auto& spark) { return spark->used; }));
     }
     std::shared_ptr<ships::Ship> fighter;
@@ -61,7 +61,7 @@ TEST_F(Damage, SplitsTheDamageBetweenShieldsAndHull) {
         {10, 0, 0, 100, 0, 90, false, true, 1},           // no shields to speak of
     };
     for (const Case& c : cases) {
-        battle::hitDamagePool = battle::makeHitDamagePool();
+        battle::currentBattle->hitDamagePool = battle::makeHitDamagePool();
         engine::clearRecordedAudio();
         const auto target = addEnemy(ships::PIRATE_FIGHTER);
         target->defense = 0;
@@ -142,11 +142,11 @@ TEST_F(Damage, SparksAreSizedByHullDamageAndPlacedOnTheTargetsCentralHalf) {
     };
     const Case cases[] = {{600, 500}, {500, 500}, {100, 260}, {1, 200.6}};
     for (const Case& c : cases) {
-        battle::hitDamagePool = battle::makeHitDamagePool();
+        battle::currentBattle->hitDamagePool = battle::makeHitDamagePool();
         fighter->setLoc(1000, -500);
         fighter->setRot(90);
         battle::showHitDamage(*fighter, c.damage);
-        const auto& spark = *battle::hitDamagePool[1];
+        const auto& spark = *battle::currentBattle->hitDamagePool[1];
         ASSERT_TRUE(spark.used);
         EXPECT_NEAR(spark.prop->scale().x, c.size / battle::hitSize, 1e-9) << c.damage;
         EXPECT_TRUE(spark.prop->isVisible());
@@ -158,7 +158,7 @@ TEST_F(Damage, SparksAreSizedByHullDamageAndPlacedOnTheTargetsCentralHalf) {
 
 TEST_F(Damage, ASparkShowsForAQuarterSecondThenReturnsToThePool) {
     battle::showHitDamage(*fighter, 100);
-    const auto& spark = *battle::hitDamagePool[1];
+    const auto& spark = *battle::currentBattle->hitDamagePool[1];
     step(12);
     EXPECT_TRUE(spark.used);
     step(6);

@@ -37,9 +37,9 @@ struct JournalScreen : Screen {
         journal.push_back("display " + name() + (logged ? " (logged)" : ""));
         auto viewport = addFullScreenViewport("viewport");
         for (int i = 0; i < layerCount; ++i) addLayer("layer" + std::to_string(i), viewport);
-        auto& buttons = addButtonList("buttonList", layers["layer0"]);
+        auto& buttons = addButtonList("buttonList", layers.at("layer0"));
         auto go = square(0, 0, 50);
-        layers["layer0"]->insert(go);
+        layers.at("layer0")->insert(go);
         buttons.addButton("go", go, nullptr);
         props["go"] = go;
         installInput();

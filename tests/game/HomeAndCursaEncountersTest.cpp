@@ -69,7 +69,7 @@ struct PlayingDialogScreen : DialogScreen {
 
     void display() override {
         const std::string id = gameState.dialog.value_or("");
-        dialog = model::dialog::build(id);
+        show(model::dialog::build(id));
         note("dialog:" + id);
         if (!dialog) return;
         std::deque<Path>& queue = plans[id];

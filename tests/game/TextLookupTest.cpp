@@ -13,8 +13,7 @@ void useEnglish() {
 
 TEST(TextLookup, OnlyEnglishFillsTheTable) {
     EXPECT_STREQ(textLookup::ENGLISH, "english");
-    textLookup::general = {};
-    textLookup::creditsScreen = {};
+    useEnglish();
     textLookup::selectedLanguage = "deutsch";
     textLookup::initializeLanguage();
     EXPECT_EQ(textLookup::general.back, "");

@@ -33,7 +33,7 @@ protected:
         newGameState();
         engine::random().seed(20261225);
         battle::currentBattle = battle::getBattle();
-        battle::hitDamagePool = battle::makeHitDamagePool();
+        battle::currentBattle->hitDamagePool = battle::makeHitDamagePool();
         pcShip = ships::getShip(ships::PC_SHIP);
         pcShip->prop = boxProp(ships::PC_SHIP_WIDTH, ships::PC_SHIP_HEIGHT);
         battle::currentBattle->pcShip = pcShip;
@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override {
         battle::currentBattle.reset();
-        battle::hitDamagePool = {};
         textureUtil::unloadAll();
     }
 

@@ -67,11 +67,11 @@ TEST_F(BannerLayout, BuildsTheBannerOverTheScreenLayer) {
     frontController::dispatch(frontController::OPTIONS_SCREEN);
     Screen& screen = *menu;
     ASSERT_EQ(game.renderedLayers().size(), 2u);
-    EXPECT_EQ(game.renderedLayers()[0], screen.layers["screenLayer"]);
-    EXPECT_EQ(game.renderedLayers()[1], screen.layers["bannerLayer"]);
+    EXPECT_EQ(game.renderedLayers()[0], screen.layers.at("screenLayer"));
+    EXPECT_EQ(game.renderedLayers()[1], screen.layers.at("bannerLayer"));
     for (const char* key : {"bannerBackgroundProp", "backButtonProp", "backButtonPressedProp",
                             "backgroundProp"}) {
-        EXPECT_TRUE(screen.props.count(key)) << key;
+        EXPECT_TRUE(screen.props.contains(key)) << key;
     }
     // Back's hit area is its whole 150 x 70 box: 5 units past the left edge, down below the rule.
     const auto back = screen.prop<engine::TextBox>("backButtonProp");
@@ -82,9 +82,9 @@ TEST_F(BannerLayout, BuildsTheBannerOverTheScreenLayer) {
     EXPECT_DOUBLE_EQ(area.yMin, SCREEN_UNITS_Y / 2.0 - 95);
     EXPECT_FALSE(screen.prop<engine::TextBox>("backButtonPressedProp")->isVisible());
     // The title and the rule lie in the banner layer: background, title, two looks, rule.
-    EXPECT_EQ(screen.layers["bannerLayer"]->size(), 5u);
+    EXPECT_EQ(screen.layers.at("bannerLayer")->size(), 5u);
     // The star background lies under everything in the screen layer.
-    EXPECT_EQ(screen.layers["screenLayer"]->drawOrder().front(), screen.props["backgroundProp"]);
+    EXPECT_EQ(screen.layers.at("screenLayer")->drawOrder().front(), screen.props.at("backgroundProp"));
 }
 
 TEST_F(BannerLayout, BackClicksOnlyForAPressThatBeganOnIt) {
@@ -92,7 +92,7 @@ TEST_F(BannerLayout, BackClicksOnlyForAPressThatBeganOnIt) {
     const auto back = game.findButton("back");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->list, "bannerButtonList");
-    auto pressedLook = menu->props["backButtonPressedProp"];
+    auto pressedLook = menu->props.at("backButtonPressedProp");
 
     game.pressAt(700, 700);  // off Back, released on it: nothing
     game.releaseAt(back->window.x, back->window.y);
@@ -136,12 +136,12 @@ TEST_F(BannerLayout, TheStripHasAViewportOfItsOwnAboveTheScreen) {
     frontController::dispatch(frontController::LOG_SCREEN);
     Screen& screen = *screens::find("logScreen");
     ASSERT_EQ(game.renderedLayers().size(), 2u);
-    EXPECT_EQ(game.renderedLayers()[0], screen.layers["bannerLayer"]);
-    const auto& strip = *screen.viewports["bannerViewport"];
+    EXPECT_EQ(game.renderedLayers()[0], screen.layers.at("bannerLayer"));
+    const auto& strip = *screen.viewports.at("bannerViewport");
     EXPECT_EQ(strip.pixels().y0, 0);
     EXPECT_EQ(strip.pixels().y1, 72);
     EXPECT_DOUBLE_EQ(strip.worldHeight(), 72);
-    const auto& rest = *screen.viewports["screenViewport"];
+    const auto& rest = *screen.viewports.at("screenViewport");
     EXPECT_EQ(rest.pixels().y0, 72);
     EXPECT_EQ(rest.pixels().y1, SCREEN_Y_MAX);
     EXPECT_DOUBLE_EQ(rest.worldHeight(), SCREEN_UNITS_Y - 72);

@@ -63,7 +63,7 @@ protected:
             << button;
         ASSERT_TRUE(game().tap(button));
     }
-    void tryAgain() { choose(battle::attempts == 0 ? "yes" : "again"); }
+    void tryAgain() { choose(battle::attempts() == 0 ? "yes" : "again"); }
     void skipFight() { choose("skip"); }
     void quit() { choose("no"); }
 
@@ -97,8 +97,8 @@ TEST_F(BattleRun, AWinReturnsTrueWithTheVictoryScreenShownAndTheStorySetLoaded) 
     EXPECT_TRUE(victoryScreen::entry()->complete);
     EXPECT_TRUE(crewGfxQuads);
     EXPECT_FALSE(pirateGfxQuads);
-    EXPECT_TRUE(battle::battleResolved);
-    EXPECT_EQ(battle::attempts, 0);
+    EXPECT_TRUE(battle::battleResolved());
+    EXPECT_EQ(battle::attempts(), 0);
 }
 
 TEST_F(BattleRun, ADestroyerComesFirstWithItsTurretsAndCountsOnce) {
@@ -135,7 +135,7 @@ TEST_F(BattleRun, TryAgainStartsAFreshAttemptOfTheSameBattle) {
     win();
     EXPECT_TRUE(*battleResult());
     EXPECT_DOUBLE_EQ(second->pcShip->totalHitPoints, 900) << "the ship is rebuilt for the attempt";
-    EXPECT_EQ(battle::attempts, 1);
+    EXPECT_EQ(battle::attempts(), 1);
 }
 
 TEST_F(BattleRun, QuitAfterTheFirstLossReturnsFalseOnTheStartScreen) {
@@ -161,8 +161,8 @@ TEST_F(BattleRun, SkipAfterALaterLossReturnsTrueOnTheDefeatScreen) {
     skipFight();
     ASSERT_TRUE(game().stepUntil([&] { return battleResult().has_value(); }, 5));
     EXPECT_TRUE(*battleResult());
-    EXPECT_TRUE(battle::battleResolved);
-    EXPECT_TRUE(battle::skip) << "skip stays set until the next run";
+    EXPECT_TRUE(battle::battleResolved());
+    EXPECT_TRUE(battle::skip()) << "skip stays set until the next run";
     EXPECT_EQ(game().currentScreenName(), frontController::DEFEAT_SCREEN);
     EXPECT_TRUE(crewGfxQuads);
 }
@@ -177,9 +177,9 @@ TEST_F(BattleRun, ANewRunClearsTheFlagsOfTheLast) {
     ASSERT_TRUE(game().stepUntil([&] { return battleResult().has_value(); }, 5));
 
     start({ships::LLAXON_DESTROYER});
-    EXPECT_FALSE(battle::skip);
-    EXPECT_FALSE(battle::battleResolved);
-    EXPECT_EQ(battle::attempts, 0);
+    EXPECT_FALSE(battle::skip());
+    EXPECT_FALSE(battle::battleResolved());
+    EXPECT_EQ(battle::attempts(), 0);
     EXPECT_TRUE(llaxonDestroyerGfxQuads);
     EXPECT_FALSE(humanDestroyerGfxQuads) << "the last battle's packs are released";
 }

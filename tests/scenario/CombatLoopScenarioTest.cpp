@@ -165,7 +165,7 @@ TEST_F(CombatLoop, TheBattleIsWonThreeSecondsAfterTheLastTurretFallsWhileTheHull
     game().step(170);
     EXPECT_FALSE(fight().complete) << "still in the closing pause";
     EXPECT_EQ(player().shots->length(), 0u) << "its shots at the wrecks are gone";
-    ASSERT_TRUE(game().stepUntil([this] { return fight().complete; }, 15));
+    ASSERT_TRUE(game().stepUntil([this] { return fight().complete.isSet(); }, 15));
     EXPECT_TRUE(game().stepUntilScreen("victoryScreen", 3));
 }
 

@@ -332,4 +332,15 @@ TEST_F(Credits, OpeningThemAgainStartsAFreshWaitThatTheOldTaskCannotCutShort) {
     EXPECT_EQ(current(), "startScreen");
 }
 
+TEST_F(Credits, LeavingThemEndsTheirWaitAtTheNextFrame) {
+    game().step(3);
+    const std::size_t before = engine::taskCount();
+    game().show(frontController::CREDITS_SCREEN);
+    EXPECT_EQ(engine::taskCount(), before + 1) << "the wait for the prompt";
+    stepTo(1);
+    game().show(frontController::START_SCREEN);
+    game().step();
+    EXPECT_EQ(engine::taskCount(), before) << "four seconds before its prompt was due";
+}
+
 }  // namespace

@@ -18,16 +18,22 @@ constexpr int kExplosionFrames = 120;
 
 class Defeat : public CombatScreenTest {
 protected:
+    // The defeat screen of a battle run lost `attempts` + 1 times, tried again after each loss.
     void showDefeat(int attempts, engine::InputMode mode = engine::InputMode::Pointer) {
         boot(mode);
-        textureUtil::loadTextures(textureUtil::COMBAT);
-        battle::attempts = attempts;
-        battle::restartBattleDecisionMade = false;
-        battle::skip = false;
-        battle::battleResolved = false;
+        runBattle({ships::LLAXON_FIGHTER});
+        for (int lost = 0;; ++lost) {
+            ASSERT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 10));
+            ASSERT_TRUE(game().tap("fight"));
+            ASSERT_TRUE(game().stepUntilScreen(frontController::BATTLE_SCREEN, 10));
+            battle::currentBattle->pcShip->currentHitPoints = 0;
+            ASSERT_TRUE(game().stepUntilScreen(frontController::DEFEAT_SCREEN, 10));
+            if (lost == attempts) break;
+            stepToChoice();
+            ASSERT_TRUE(game().tap(lost == 0 ? "yes" : "again"));
+        }
         audioUtil::playMusic("battle", true, 0.5);
         engine::clearRecordedAudio();
-        frontController::dispatch(frontController::DEFEAT_SCREEN);
     }
     void stepToChoice() { game().step(kFirstStep + kBlackFrames + kExplosionFrames); }
 
@@ -72,7 +78,7 @@ TEST_F(Defeat, NoInputBeforeTheChoice) {
     const engine::Vec2 left = windowOf(*game().renderedLayers().front(), {-256, 0});
     game().pressAt(left.x, left.y);
     game().releaseAt(left.x, left.y);
-    EXPECT_FALSE(battle::restartBattleDecisionMade);
+    EXPECT_FALSE(battle::restartBattleDecisionMade());
     EXPECT_FALSE(game().playedSound("click"));
 }
 
@@ -114,12 +120,11 @@ TEST_F(Defeat, TryAgainCountsTheRetryAndKeepsTheCombatSet) {
         showDefeat(attempts);
         stepToChoice();
         ASSERT_TRUE(game().tap(attempts == 0 ? "yes" : "again"));
-        EXPECT_EQ(battle::attempts, attempts + 1);
-        EXPECT_TRUE(battle::restartBattleDecisionMade);
-        EXPECT_FALSE(battle::skip);
-        EXPECT_FALSE(battle::battleResolved);
+        EXPECT_EQ(battle::attempts(), attempts + 1);
+        EXPECT_FALSE(battle::skip());
+        EXPECT_FALSE(battle::battleResolved());
         EXPECT_TRUE(weaponsGfxQuads) << "the next attempt needs the combat set";
-        EXPECT_EQ(game().currentScreenName(), "defeatScreen") << "the battle run moves on";
+        EXPECT_EQ(game().currentScreenName(), "prepareBattleScreen") << "the run's next attempt";
         EXPECT_TRUE(game().playedSound("click"));
     }
 }
@@ -128,9 +133,9 @@ TEST_F(Defeat, SkipLoadsTheNonCombatSetAndLeavesTheScreenShowing) {
     showDefeat(1);
     stepToChoice();
     ASSERT_TRUE(game().tap("skip"));
-    EXPECT_TRUE(battle::skip);
-    EXPECT_TRUE(battle::restartBattleDecisionMade);
-    EXPECT_EQ(battle::attempts, 1);
+    EXPECT_TRUE(battle::skip());
+    EXPECT_TRUE(battle::restartBattleDecisionMade());
+    EXPECT_EQ(battle::attempts(), 1);
     EXPECT_TRUE(crewGfxQuads);
     EXPECT_FALSE(weaponsGfxQuads);
     EXPECT_EQ(game().currentScreenName(), "defeatScreen");
@@ -141,10 +146,10 @@ TEST_F(Defeat, QuitShowsTheStartScreenAtOnce) {
         showDefeat(0, mode);
         stepToChoice();
         ASSERT_TRUE(game().tap("no"));
-        EXPECT_TRUE(battle::battleResolved);
-        EXPECT_TRUE(battle::restartBattleDecisionMade);
-        EXPECT_FALSE(battle::skip);
-        EXPECT_EQ(battle::attempts, 0);
+        EXPECT_TRUE(battle::battleResolved());
+        EXPECT_TRUE(battle::restartBattleDecisionMade());
+        EXPECT_FALSE(battle::skip());
+        EXPECT_EQ(battle::attempts(), 0);
         EXPECT_TRUE(crewGfxQuads);
         EXPECT_EQ(game().currentScreenName(), "startScreen");
     }
@@ -165,8 +170,8 @@ TEST_F(Defeat, APressSlidOffAndReleasedOutsideDoesNothing) {
     EXPECT_TRUE(pressed->isVisible());
     game().moveTo(away.x, away.y);
     game().releaseAt(away.x, away.y);
-    EXPECT_FALSE(battle::restartBattleDecisionMade);
-    EXPECT_EQ(battle::attempts, 0);
+    EXPECT_FALSE(battle::restartBattleDecisionMade());
+    EXPECT_EQ(battle::attempts(), 0);
     EXPECT_TRUE(game().findButton("yes")) << "the choice stays";
 }
 

@@ -245,9 +245,10 @@ TEST_P(DoubleClick, OnAButtonThatChangesWhatLiesUnderThePointer) {
     game().pressAt(at.x, at.y);
     game().releaseAt(at.x, at.y);
     game().step(5);  // the second press comes 0.12 s after the first
-    if (c.twice && c.offset.x == 0 && c.offset.y == 0)
+    if (c.twice && c.offset.x == 0 && c.offset.y == 0) {
         ASSERT_FALSE(namesAt(game(), at).empty())
             << "nothing lies under the second press on " << game().currentScreenName();
+    }
     switch (GetParam().second) {
         case Second::InPlace: break;
         case Second::AfterTheInterval:

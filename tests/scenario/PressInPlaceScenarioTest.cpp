@@ -154,12 +154,10 @@ TEST_P(HailInPlace, ADoublePressOnHailChoosesNoOptionUnseen) {
 
 TEST_P(PressInPlace, APointerRestingOnTryAgainWhileTheChoiceAppearsTriesAgain) {
     boot();
-    textureUtil::loadTextures(textureUtil::COMBAT);
     const auto defeat = [&] {
-        battle::attempts = 0;
-        battle::restartBattleDecisionMade = false;
-        battle::battleResolved = false;
-        frontController::dispatch(frontController::DEFEAT_SCREEN);
+        startFight({ships::LLAXON_FIGHTER});
+        battle::currentBattle->pcShip->currentHitPoints = 0;
+        ASSERT_TRUE(game().stepUntilScreen(frontController::DEFEAT_SCREEN, 10));
     };
     const auto stepToChoice = [&] {
         ASSERT_TRUE(game().stepUntil([&] { return game().findButton("yes").has_value(); }, 300));
@@ -169,7 +167,6 @@ TEST_P(PressInPlace, APointerRestingOnTryAgainWhileTheChoiceAppearsTriesAgain) {
     stepToChoice();
     ASSERT_TRUE(game().tap("no"));
     ASSERT_EQ(current(), "startScreen");
-    textureUtil::loadTextures(textureUtil::COMBAT);
 
     defeat();
     game().step(30);
@@ -177,10 +174,10 @@ TEST_P(PressInPlace, APointerRestingOnTryAgainWhileTheChoiceAppearsTriesAgain) {
     game().moveTo(game().app().width() / 4.0, game().app().height() / 2.0);
     stepToChoice();
     game().tapHere();
-    EXPECT_EQ(current(), "defeatScreen");
-    EXPECT_FALSE(battle::battleResolved) << "not quit";
-    EXPECT_TRUE(battle::restartBattleDecisionMade);
-    EXPECT_EQ(battle::attempts, 1);
+    EXPECT_FALSE(battle::battleResolved()) << "not quit";
+    EXPECT_EQ(battle::attempts(), 1);
+    EXPECT_TRUE(game().stepUntilScreen(frontController::PREPARE_BATTLE_SCREEN, 2))
+        << "the next attempt";
 }
 
 TEST_P(PressInPlace, AHudButtonPressedInAnEarlierBattleDoesNotFireInTheNext) {

@@ -74,7 +74,9 @@ TEST_P(StoryBattle, EndsAsTheBattleReportFoundIt) {
     ASSERT_TRUE(outcome.ended) << "still fighting after " << longest << " s";
     EXPECT_EQ(outcome.won, expected.won) << "after " << outcome.seconds << " s, hull "
                                          << outcome.hullLeft;
-    if (expected.won) EXPECT_LE(outcome.seconds, expected.withinSeconds);
+    if (expected.won) {
+        EXPECT_LE(outcome.seconds, expected.withinSeconds);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoryBattle, StoryBattle, ::testing::ValuesIn(expectations), caseName);

@@ -149,13 +149,13 @@ TEST_F(PlanetScreenTest, TheColonyShowsItsPlanetTextAndHailButton) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Hail"), texts.end());
     EXPECT_EQ(textsOf(*planet().layers.at("bannerLayer")),
               (std::vector<std::string>{"Artemis Colony", "Back"}));
-    EXPECT_FALSE(planet().props.count("button2Prop"));
+    EXPECT_FALSE(planet().props.contains("button2Prop"));
 }
 
 TEST_F(PlanetScreenTest, APlanetWithoutAnActionHasNoButton) {
     showPlanet("artemis1");
     EXPECT_EQ(planet().buttonList("screenButtonList")->buttons.length(), 0u);
-    EXPECT_FALSE(planet().props.count("button1Prop"));
+    EXPECT_FALSE(planet().props.contains("button1Prop"));
 }
 
 TEST_F(PlanetScreenTest, TheActionButtonShowsItsPressedLookAndStartsItsEncounterOnce) {

@@ -34,7 +34,6 @@ class StoryScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         headless_ = std::make_unique<harness::HeadlessApp>();
-        setInterfaceColors();
         fonts::load();
         textureUtil::loadPermTextures();
         textureUtil::loadTextures(textureUtil::NON_COMBAT);

@@ -2,6 +2,7 @@
 // every attempt, turns with the hive instead of aiming, and spits venom almost all round.
 #include <string>
 
+#include "battle/battle.h"
 #include "battle/ships/enemyShip.h"
 #include "battle/ships/enemyShips.h"
 #include "battle/ships/turret.h"
@@ -9,34 +10,36 @@
 
 namespace ships {
 
-util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
-
 namespace {
-
 
 constexpr int gridSize = 5;
 constexpr double gridCorner = -1600;
 constexpr double gridPitch = 800;
 
-void makeAntTurretMatrix() {
-    antTurretMatrix = {};
+AntTurretMatrix makeAntTurretMatrix() {
+    AntTurretMatrix matrix;
     for (int i = 1; i <= gridSize; ++i) {
         util::ArrayList<AntTurretCell> column;
         for (int j = 1; j <= gridSize; ++j) {
             column.add({false, gridCorner + gridPitch * (i - 1), gridCorner + gridPitch * (j - 1)});
         }
-        antTurretMatrix.add(std::move(column));
+        matrix.add(std::move(column));
     }
+    return matrix;
 }
 
-// A free cell drawn at random, every free cell equally likely; the turret takes it.
+// A free cell drawn at random, every free cell equally likely; the turret takes it. A turret
+// built outside any battle takes a cell of a grid of its own.
 void takeFreeCell(Ship& turret) {
-    if (antTurretMatrix.length() == 0) makeAntTurretMatrix();
+    AntTurretMatrix outsideABattle;
+    AntTurretMatrix& matrix =
+        battle::currentBattle ? battle::currentBattle->antTurretMatrix : outsideABattle;
+    if (matrix.length() == 0) matrix = makeAntTurretMatrix();
     auto& random = engine::random();
     while (true) {
         const auto i = std::size_t(random.intInRange(1, gridSize));
         const auto j = std::size_t(random.intInRange(1, gridSize));
-        AntTurretCell& cell = antTurretMatrix[i][j];
+        AntTurretCell& cell = matrix[i][j];
         if (!cell.used) {
             turret.xOffset = cell.x;
             turret.yOffset = cell.y;
@@ -66,7 +69,8 @@ void load() {
     for (const std::string_view id : ANT_HIVE_TURRETS) {
         const bool first = id == ANT_HIVE_TURRET_1;
         registerShipType(id, [id = std::string(id), first](Ship& turret) {
-            if (first) makeAntTurretMatrix();
+            if (first && battle::currentBattle)
+                battle::currentBattle->antTurretMatrix = makeAntTurretMatrix();
             turret.functionName = id;
             antHiveTurret(turret);
         });

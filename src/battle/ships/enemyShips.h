@@ -29,13 +29,14 @@ void antHiveTurret(Ship& turret);
 
 // The ant hive's 5 x 5 grid of turret places, columns outer: cell (i, j) lies at
 // x = -1600 + 800 (i - 1), y = -1600 + 800 (j - 1) on the hive. The constructor of the hive's
-// first turret makes it anew; each turret then takes a free cell at random.
+// first turret makes it anew in the attempt's Battle (battle::Battle::antTurretMatrix); each
+// turret then takes a free cell at random.
 struct AntTurretCell {
     bool used = false;
     double x = 0;
     double y = 0;
 };
-extern util::ArrayList<util::ArrayList<AntTurretCell>> antTurretMatrix;
+using AntTurretMatrix = util::ArrayList<util::ArrayList<AntTurretCell>>;
 
 // Module loads, each registering its type constructor (or its turret ids).
 namespace llaxonFighterModule { void load(); }

@@ -1,6 +1,7 @@
 // Synthesises every music track and sound effect of the game, in parallel, into
 // audio/music/<name>.ogg and audio/sound/<name>.wav below the asset root, and prints a table of
-// each track's length, keys, loudness and peak as measured on the mastered mix.
+// each track's length, keys, loudness, peak, repetition, bass against mids and loudness through a
+// small speaker, as measured on the mastered mix.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "AssetGen.h"
+#include "audio/Analysis.h"
 #include "audio/Loudness.h"
 #include "audio/OggWriter.h"
 #include "audio/Sounds.h"
@@ -46,15 +48,27 @@ struct TrackReport {
     double seconds = 0.0;
     double loudness = 0.0;  // LUFS
     float peak = 0.0f;
+    double repetition = 0.0;           // share of 2 s stretches with a near copy
+    double band63Over1kDb = 0.0;
+    double smallSpeakerLoudness = 0.0;  // LUFS
 };
 
+TrackReport measure(const audio::StereoBuffer& mix) {
+    const audio::MixFigures figures = audio::analyseMix(mix);
+    return {static_cast<double>(mix.frames()) / audio::kSampleRate, audio::integratedLoudness(mix), audio::peakOf(mix),
+            audio::repetitionShare(figures.chroma), figures.band63Over1kDb, audio::smallSpeakerLoudness(mix)};
+}
+
 void printReport(const std::vector<audio::TrackDesc>& tracks, const std::vector<TrackReport>& reports) {
-    std::printf("| Track | Length | Keys | Loudness (LUFS) | Peak (dBFS) |\n|---|---|---|---|---|\n");
+    std::printf("| Track | Length | Keys | Loudness (LUFS) | Peak (dBFS) | Repetition | 63 Hz / 1 kHz (dB) | "
+                "Small speaker (LUFS) |\n|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < tracks.size(); ++i) {
         const TrackReport& r = reports[i];
         const int seconds = static_cast<int>(std::lround(r.seconds));
-        std::printf("| %s | %d:%02d | %s | %.1f | %.1f |\n", tracks[i].name, seconds / 60, seconds % 60,
-                    audio::keysOf(tracks[i]).c_str(), r.loudness, 20.0 * std::log10(std::max(r.peak, 1e-6f)));
+        std::printf("| %s | %d:%02d | %s | %.1f | %.1f | %.0f%% | %+.1f | %.1f |\n", tracks[i].name, seconds / 60,
+                    seconds % 60, audio::keysOf(tracks[i]).c_str(), r.loudness,
+                    20.0 * std::log10(std::max(r.peak, 1e-6f)), 100.0 * r.repetition, r.band63Over1kDb,
+                    r.smallSpeakerLoudness);
     }
 }
 
@@ -83,8 +97,7 @@ bool generateAudio(const std::filesystem::path& assetRoot) {
         jobs.emplace_back([&, i] {
             const audio::TrackDesc& track = tracks[i];
             const audio::StereoBuffer mix = audio::renderTrack(track);
-            reports[i] = {static_cast<double>(mix.frames()) / audio::kSampleRate, audio::integratedLoudness(mix),
-                          audio::peakOf(mix)};
+            reports[i] = measure(mix);
             return audio::writeOggVorbis(musicDir / (std::string(track.name) + ".ogg"), mix,
                                          kFirstSerial + static_cast<uint32_t>(i), kVorbisQuality);
         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 
 namespace assetgen::audio {
 
@@ -113,6 +114,21 @@ Biquad Biquad::highShelf(double cornerHz, double gainDb, double q) {
     return f;
 }
 
+Biquad Biquad::lowShelf(double cornerHz, double gainDb, double q) {
+    const double a = std::pow(10.0, gainDb / 40.0);
+    const double w = 2.0 * kPi * cornerHz / kSampleRate;
+    const double cosW = std::cos(w);
+    const double alpha2 = 2.0 * std::sqrt(a) * std::sin(w) / (2.0 * q);
+    const double a0 = (a + 1) + (a - 1) * cosW + alpha2;
+    Biquad f;
+    f.b0_ = a * ((a + 1) - (a - 1) * cosW + alpha2) / a0;
+    f.b1_ = 2.0 * a * ((a - 1) - (a + 1) * cosW) / a0;
+    f.b2_ = a * ((a + 1) - (a - 1) * cosW - alpha2) / a0;
+    f.a1_ = -2.0 * ((a - 1) + (a + 1) * cosW) / a0;
+    f.a2_ = ((a + 1) + (a - 1) * cosW - alpha2) / a0;
+    return f;
+}
+
 Biquad Biquad::highPass(double cornerHz, double q) {
     const double w = 2.0 * kPi * cornerHz / kSampleRate;
     const double cosW = std::cos(w);
@@ -125,6 +141,11 @@ Biquad Biquad::highPass(double cornerHz, double q) {
     f.a1_ = -2.0 * cosW / a0;
     f.a2_ = (1.0 - alpha) / a0;
     return f;
+}
+
+double Biquad::gainAt(double hz) const {
+    const std::complex<double> z = std::polar(1.0, -2.0 * kPi * hz / kSampleRate);  // z^-1
+    return std::abs((b0_ + b1_ * z + b2_ * z * z) / (1.0 + a1_ * z + a2_ * z * z));
 }
 
 float Biquad::process(float input) {

@@ -94,8 +94,11 @@ private:
 class Biquad {
 public:
     static Biquad highShelf(double cornerHz, double gainDb, double q);
+    static Biquad lowShelf(double cornerHz, double gainDb, double q);
     static Biquad highPass(double cornerHz, double q);
     float process(float input);
+    // The magnitude of the response at a frequency.
+    double gainAt(double hz) const;
 
 private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;

@@ -12,9 +12,12 @@ constexpr double kAbsoluteGate = -70.0;  // LUFS
 constexpr double kRelativeGate = -10.0;  // LU below the ungated mean
 
 // The K-weighting: a head-like shelf of +4 dB above about 1.7 kHz and a high pass at 38 Hz.
+Biquad kWeightingShelf() { return Biquad::highShelf(1681.974, 3.99984, 0.7071752); }
+Biquad kWeightingHighPass() { return Biquad::highPass(38.13547, 0.5003270); }
+
 std::vector<float> kWeighted(const std::vector<float>& samples) {
-    Biquad shelf = Biquad::highShelf(1681.974, 3.99984, 0.7071752);
-    Biquad highPass = Biquad::highPass(38.13547, 0.5003270);
+    Biquad shelf = kWeightingShelf();
+    Biquad highPass = kWeightingHighPass();
     std::vector<float> out(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) out[i] = highPass.process(shelf.process(samples[i]));
     return out;
@@ -49,6 +52,8 @@ double integratedLoudness(const StereoBuffer& buffer) {
     const double ungated = gatedMean(kAbsoluteGate);
     return loudnessOf(gatedMean(loudnessOf(ungated) + kRelativeGate));
 }
+
+double kWeightingGainAt(double hz) { return kWeightingShelf().gainAt(hz) * kWeightingHighPass().gainAt(hz); }
 
 float peakOf(const StereoBuffer& buffer) {
     float peak = 0.0f;

@@ -7,6 +7,9 @@ namespace assetgen::audio {
 
 double integratedLoudness(const StereoBuffer& buffer);
 
+// The gain of the meter's K-weighting at a frequency.
+double kWeightingGainAt(double hz);
+
 float peakOf(const StereoBuffer& buffer);
 
 }  // namespace assetgen::audio

@@ -1,5 +1,5 @@
 #pragma once
-// The last steps of every track and effect: loop folding, fades and level.
+// The last steps of every track and effect: tone, loop folding, fades and level.
 #include <vector>
 
 #include "audio/Dsp.h"
@@ -12,8 +12,12 @@ void foldIntoLoop(StereoBuffer& buffer, long loopFrames);
 
 void fadeEdges(StereoBuffer& buffer, double fadeInSeconds, double fadeOutSeconds);
 
-// Lifts the top of the mix with a gentle high shelf, for air above the pads and strings.
-void addAir(StereoBuffer& buffer);
+// Shapes a mix so that it sounds alike on any speaker: a low shelf sets the bass so that a small
+// speaker, which passes little below 150 Hz, loses about 1 LU of its loudness (and the 63 Hz
+// band stays within 3 dB of the 1 kHz one, under 30% of the power below 100 Hz); a high shelf
+// brings about 6% of the power above 2 kHz, for air without hiss; the side is high-passed at
+// 200 Hz, so that the bass sits in the middle, and scaled to about 9 dB below the mid.
+void balanceTone(StereoBuffer& buffer);
 
 // Brings the mix to a common integrated loudness (LUFS), keeping peaks below full scale with a
 // soft knee.

@@ -20,14 +20,16 @@ constexpr int kEndingBars = 2;
 constexpr double kTailSeconds = 4.0;      // releases and reverb after the last bar
 constexpr double kLoopTailSeconds = 6.0;  // folded onto the start of a looping track
 constexpr double kTargetLoudness = -16.0;  // LUFS, as measured by integratedLoudness
-constexpr int kNoChord = -100;
+
+// The development and the interlude play the bridge, every other section the verse.
+bool playsBridge(char section) { return section == 'C' || section == 'D'; }
 
 // Bars a section spans: the ending is short, an intro over a long progression plays its first half.
-int sectionBars(char section, int progressionBars) {
+int sectionBars(char section, int verseBars, int bridgeBars) {
     if (section == 'O') return kEndingBars;
     if (section == '+' || section == '-' || std::isdigit(static_cast<unsigned char>(section)) != 0) return 0;
-    if (section == 'I' && progressionBars > 4) return progressionBars / 2;
-    return progressionBars;
+    if (section == 'I' && verseBars > 4) return verseBars / 2;
+    return playsBridge(section) ? bridgeBars : verseBars;
 }
 
 // Reads a key change of a form ("+2", "-3") at c into its semitones and leaves c on its last
@@ -39,6 +41,25 @@ bool readKeyChange(const char*& c, int& semitones) {
     semitones = static_cast<int>(*c == '+' ? amount : -amount);
     c = after - 1;
     return true;
+}
+
+struct Section {
+    char kind;
+    int shift;  // semitones the key has moved by
+};
+
+std::vector<Section> parseForm(const char* form) {
+    std::vector<Section> sections;
+    int shift = 0;
+    for (const char* c = form; *c != '\0'; ++c) {
+        int semitones = 0;
+        if (readKeyChange(c, semitones)) {
+            shift += semitones;
+        } else {
+            sections.push_back({*c, shift});
+        }
+    }
+    return sections;
 }
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -182,56 +203,116 @@ float drumPan(Drum drum) {
     }
 }
 
+// The layers a section plays besides its bass and melody.
+struct Layers {
+    bool pad = false;
+    bool arpeggio = false;
+    bool drums = false;
+};
+
+Layers layersOf(char section) {
+    return {section != 'D', section != 'a' && section != 'O',
+            section == 'A' || section == 'B' || section == 'C' || section == 'D'};
+}
+
+// A chord is coloured anew each time it comes round: plain, with a seventh (and a ninth where the
+// track plays sevenths anyway), a ninth, a suspended fourth, a sixth, a suspended second, in turn.
+constexpr int kColours = 6;
+
+// The ways a statement of the theme is varied, as bits, taken in turn so that no two statements
+// of a track sound the same: ornamented (long notes turned about their upper neighbour), moved to
+// the other lead an octave up, and harmonised a third below.
+constexpr int kOrnamented = 1;
+constexpr int kOtherVoice = 2;
+constexpr int kHarmonised = 4;
+
+// A swell or fade of a layer over some beats, applied to the notes that start in it.
+struct Ramp {
+    double from, to;  // beats
+    float startGain, endGain;
+};
+
+template <typename Event>
+void applyRamps(std::vector<Event>& events, const std::vector<Ramp>& ramps) {
+    for (Event& e : events) {
+        for (const Ramp& r : ramps) {
+            if (e.beat < r.from - 1e-9 || e.beat >= r.to - 1e-9) continue;
+            const double x = (e.beat - r.from) / (r.to - r.from);
+            e.velocity *= static_cast<float>(r.startGain + (r.endGain - r.startGain) * x);
+        }
+    }
+}
+
 // Writes the notes of one track, section by section.
 class Arranger {
 public:
     explicit Arranger(const TrackDesc& track)
-        : track_(track), chords_(parseChords(track.chords)), theme_(parseTheme(track.theme)),
-          variation_(makeVariation()), noise_(track.seed) {}
+        : track_(track), verse_(parseChords(track.chords)), bridge_(parseChords(track.bridge)),
+          theme_(parseTheme(track.theme)), variation_(makeVariation()), noise_(track.seed) {}
 
     void arrange() {
+        const std::vector<Section> sections = parseForm(track_.form);
+        std::vector<Ramp> padRamps, arpeggioRamps, drumRamps;
         double beat = 0.0;
-        const char* form = track_.form;
-        for (const char* c = form; *c != '\0'; ++c) {
-            int semitones = 0;
-            if (readKeyChange(c, semitones)) {
-                shift_ += semitones;
-                lastPadRoot_ = kNoChord;  // the next chord is struck anew in the new key
-                continue;
+        for (size_t index = 0; index < sections.size(); ++index) {
+            const char section = sections[index].kind;
+            if (sections[index].shift != shift_) {
+                shift_ = sections[index].shift;
+                lastPadChord_.clear();  // the next chord is struck anew in the new key
             }
-            const char section = *c;
             const bool ending = section == 'O';
-            const int progression = static_cast<int>(chords_.size());
-            const int bars = sectionBars(section, progression);
-            // The development wanders: it starts its progression from the middle.
-            const int rotation = section == 'C' ? progression / 2 : 0;
+            const Layers layers = layersOf(section);
+            const Layers before = index > 0 ? layersOf(sections[index - 1].kind) : Layers{};
+            const Layers after = index + 1 < sections.size() ? layersOf(sections[index + 1].kind) : Layers{};
+            const std::vector<int>& progression = playsBridge(section) ? bridge_ : verse_;
+            const int length = static_cast<int>(progression.size());
+            const int bars = sectionBars(section, static_cast<int>(verse_.size()), static_cast<int>(bridge_.size()));
             const double sectionStart = beat;
+            std::array<int, 7> occurrences{};  // of each root in this section so far
             for (int bar = 0; bar < bars; ++bar) {
                 if (ending && bar > 0) break;  // the ending is one held chord
-                const int root = ending ? 0 : chords_[(bar + rotation) % progression];
-                const int nextRoot = ending ? chords_.front() : chords_[(bar + rotation + 1) % progression];
+                const int root = ending ? 0 : reharmonised(progression[bar % length], bar, bars, section);
+                const int nextRoot = ending ? verse_.front() : progression[(bar + 1) % length];
+                const int colour = ending ? 0 : (statement_ + occurrences[floorMod(root, 7)]++) % kColours;
+                const std::vector<int> chord = chordSteps(root, colour);
                 const bool lastBarOfVariation = section == 'B' && bar == bars - 1;
-                barRoots_.push_back(root);
-                if (section == 'D') lastPadRoot_ = kNoChord;
-                if (section != 'D') addPad(beat, root, section);
+                barChords_.push_back(chord);
+                if (!layers.pad) lastPadChord_.clear();
+                if (layers.pad) addPad(beat, chord, section);
                 addBass(beat, root, nextRoot, section);
-                if (section != 'a' && section != 'O') addArpeggio(beat, root);
-                const bool drums = section == 'A' || section == 'B' || section == 'C' || section == 'D';
-                if (drums) addDrums(beat, lastBarOfVariation);
+                if (layers.arpeggio) addArpeggio(beat, chord);
+                if (layers.drums) addDrums(beat, lastBarOfVariation);
                 if (ending) addEnding(beat);
                 beat += track_.beatsPerBar;
             }
-            if (ending) barRoots_.push_back(0);
+            if (ending) barChords_.push_back(chordSteps(0, 0));
             beat = sectionStart + bars * track_.beatsPerBar;
+            // Layers that come in swell over the first bar, layers that stop fade over the last;
+            // drums that come in are led in by a run.
+            const double firstBarEnd = sectionStart + track_.beatsPerBar;
+            const double lastBarStart = beat - track_.beatsPerBar;
+            auto ramp = [&](std::vector<Ramp>& ramps, bool plays, bool playedBefore, bool playsAfter) {
+                if (!plays || bars < 2) return;
+                if (!playedBefore && index > 0) ramps.push_back({sectionStart, firstBarEnd, 0.35f, 1.0f});
+                if (!playsAfter && !ending) ramps.push_back({lastBarStart, beat, 1.0f, 0.4f});
+            };
+            ramp(padRamps, layers.pad, before.pad, after.pad);
+            ramp(arpeggioRamps, layers.arpeggio, before.arpeggio, after.arpeggio);
+            ramp(drumRamps, layers.drums, before.drums, after.drums);
+            if (after.drums && !layers.drums && !ending && bars > 0) addLeadIn(lastBarStart);
             if ((section == 'A' || section == 'B') && isLoud(track_.groove)) {
                 drums_.push_back({sectionStart, Drum::Crash, 0.7f});
             }
             if (section == 'A' || section == 'a') {
-                addMelody(lead, theme_, false, sectionStart, beat, section == 'a' ? 0.72f : 0.85f);
+                addStatements(false, theme_, sectionStart, beat, section == 'a' ? 0.72f : 0.85f);
             }
-            if (section == 'B') addMelody(secondLead, variation_, true, sectionStart, beat, 0.85f);
+            if (section == 'B') addStatements(true, variation_, sectionStart, beat, 0.85f);
             if (section == 'C') addMelody(secondLead, sequence(bars), true, sectionStart, beat, 0.8f);
+            ++statement_;
         }
+        applyRamps(pad, padRamps);
+        applyRamps(arpeggio, arpeggioRamps);
+        applyRamps(drums_, drumRamps);
     }
 
     std::vector<NoteEvent> lead, secondLead, pad, bass, arpeggio;
@@ -240,15 +321,36 @@ public:
 private:
     int beatsPerBar() const { return track_.beatsPerBar; }
 
-    std::vector<int> chordSteps(int root) const {
+    std::vector<int> chordSteps(int root, int colour) const {
         std::vector<int> steps = {root, root + 2, root + 4};
-        if (track_.sevenths) steps.push_back(root + 6);
+        switch (colour) {
+        case 1:
+            steps.push_back(root + 6);
+            if (track_.sevenths) steps.push_back(root + 8);
+            break;
+        case 2: steps.push_back(root + 8); break;
+        case 3: steps[1] = root + 3; break;
+        case 4: steps.push_back(root + 5); break;
+        case 5: steps[1] = root + 1; break;
+        default: break;
+        }
+        if (track_.sevenths && colour != 1) steps.push_back(root + 6);
         return steps;
     }
 
-    int chordAt(double beat) const {
+    const std::vector<int>& chordAt(double beat) const {
         const auto bar = static_cast<size_t>(beat / beatsPerBar());
-        return bar < barRoots_.size() ? barRoots_[bar] : 0;
+        return barChords_.at(std::min(bar, barChords_.size() - 1));
+    }
+
+    // Later passes of the verse put the relative chord (a third below) in some bars, in turn: the
+    // odd ones, every fourth from the third, every fourth from the second; never in a section's
+    // first or last bar.
+    int reharmonised(int root, int bar, int bars, char section) const {
+        if (section == 'I' || section == 'O' || playsBridge(section) || bar == 0 || bar == bars - 1) return root;
+        const int pass = statement_ % 4;
+        const bool substituted = (pass == 1 && bar % 2 == 1) || (pass == 2 && bar % 4 == 2) || (pass == 3 && bar % 4 == 1);
+        return substituted ? root - 2 : root;
     }
 
     // The tonic of the key the music is in at the moment, after its key changes.
@@ -257,19 +359,18 @@ private:
     // A pitch class placed in the octave window that starts at `low` semitones from the tonic.
     int placed(int semitones, int low) const { return tonic() + low + floorMod(semitones - low, 12); }
 
-    void addPad(double beat, int root, char section) {
-        const std::vector<int> steps = chordSteps(root);
-        const bool sameAsBefore = !pad.empty() && lastPadRoot_ == root && section != 'O';
-        lastPadRoot_ = root;
+    void addPad(double beat, const std::vector<int>& chord, char section) {
+        const bool sameAsBefore = !pad.empty() && lastPadChord_ == chord && section != 'O';
+        lastPadChord_ = chord;
         const double length = section == 'O' ? kEndingBars * beatsPerBar() : beatsPerBar();
         if (sameAsBefore) {
-            for (size_t i = 0; i < steps.size(); ++i) pad[pad.size() - 1 - i].beats += length;
+            for (size_t i = 0; i < chord.size(); ++i) pad[pad.size() - 1 - i].beats += length;
             return;
         }
         const float velocity = section == 'a' ? 0.6f : 0.72f;
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const int midi = placed(semitonesOf(track_.mode, steps[i]), -7);
-            const float pan = -0.5f + static_cast<float>(i) / std::max<size_t>(1, steps.size() - 1);
+        for (size_t i = 0; i < chord.size(); ++i) {
+            const int midi = placed(semitonesOf(track_.mode, chord[i]), -7);
+            const float pan = -0.6f + 1.2f * static_cast<float>(i) / std::max<size_t>(1, chord.size() - 1);
             pad.push_back({beat, length, static_cast<double>(midi), velocity, pan});
         }
     }
@@ -310,10 +411,10 @@ private:
         }
     }
 
-    void addArpeggio(double beat, int root) {
+    void addArpeggio(double beat, const std::vector<int>& chord) {
         if (track_.arpStyle == ArpStyle::None) return;
         std::vector<int> tones;
-        for (int step : chordSteps(root)) tones.push_back(placed(semitonesOf(track_.mode, step), 0));
+        for (int step : chord) tones.push_back(placed(semitonesOf(track_.mode, step), 0));
         std::sort(tones.begin(), tones.end());
         tones.push_back(tones.front() + 12);
         std::vector<int> order;
@@ -365,6 +466,17 @@ private:
         if (track_.groove != Groove::None) drums_.push_back({beat, isLoud(track_.groove) ? Drum::Crash : Drum::Kick, 0.6f});
     }
 
+    // Leads the drums in: soft hits rising over the second half of the bar before they enter.
+    void addLeadIn(double barStart) {
+        if (track_.groove == Groove::None) return;
+        const Drum drum = isLoud(track_.groove) ? Drum::Snare : Drum::Shaker;
+        const int steps = beatsPerBar() * 2;
+        for (int i = 0; i < steps; ++i) {
+            const double at = barStart + beatsPerBar() / 2.0 + i * 0.25;
+            drums_.push_back({at, drum, 0.15f + 0.45f * static_cast<float>(i) / steps});
+        }
+    }
+
     // The theme turned upside down about its first note and lifted a third, its long notes
     // moved onto the chord: recognisably the same tune, heard anew.
     std::vector<ThemeNote> makeVariation() const {
@@ -389,7 +501,7 @@ private:
     // Moves a note onto the nearest tone of the chord under it when it would rub a semitone
     // against that chord.
     int fitToChord(int step, double beat, bool force) const {
-        const std::vector<int> tones = chordSteps(chordAt(beat));
+        const std::vector<int>& tones = chordAt(beat);
         auto isChordTone = [&](int s) {
             for (int t : tones) {
                 if (floorMod(s - t, 7) == 0) return true;
@@ -433,6 +545,51 @@ private:
         return notes;
     }
 
+    // Long notes turned about their upper neighbour at their end.
+    static std::vector<ThemeNote> ornamented(const std::vector<ThemeNote>& melody) {
+        std::vector<ThemeNote> notes;
+        for (const ThemeNote& n : melody) {
+            if (n.rest || n.beats < 1.5) {
+                notes.push_back(n);
+                continue;
+            }
+            notes.push_back({false, n.step, n.accidental, n.beats - 1.0});
+            notes.push_back({false, n.step + 1, 0, 0.5});
+            notes.push_back({false, n.step, n.accidental, 0.5});
+        }
+        return notes;
+    }
+
+    static std::vector<ThemeNote> moved(std::vector<ThemeNote> melody, int steps) {
+        for (ThemeNote& n : melody) n.step += steps;
+        return melody;
+    }
+
+    double lengthOf(const std::vector<ThemeNote>& melody) const {
+        double beats = 0.0;
+        for (const ThemeNote& n : melody) beats += n.beats;
+        return beats;
+    }
+
+    // States a melody over and over from start to end, each statement varied anew: the main lead
+    // plays the theme, the second lead its variation.
+    void addStatements(bool isVariation, const std::vector<ThemeNote>& melody, double start, double end,
+                       float velocity) {
+        const double length = lengthOf(melody);
+        if (length <= 0.0) return;
+        for (double at = start; at < end - 1e-9; at += length) {
+            const int variant = themeStatement_++ % 8;
+            std::vector<ThemeNote> notes = (variant & kOrnamented) != 0 ? ornamented(melody) : melody;
+            const bool other = (variant & kOtherVoice) != 0;
+            std::vector<NoteEvent>& voice = isVariation != other ? secondLead : lead;
+            std::vector<NoteEvent>& harmony = &voice == &lead ? secondLead : lead;
+            if (other && track_.leadOctave == 0) notes = moved(notes, 7);
+            const double until = std::min(end, at + length);
+            addMelody(voice, notes, isVariation, at, until, velocity);
+            if ((variant & kHarmonised) != 0) addMelody(harmony, moved(notes, -2), false, at, until, 0.6f * velocity);
+        }
+    }
+
     void addMelody(std::vector<NoteEvent>& voice, const std::vector<ThemeNote>& melody, bool isVariation, double start,
                    double end, float baseVelocity) {
         if (melody.empty()) return;
@@ -459,13 +616,16 @@ private:
     }
 
     const TrackDesc& track_;
-    std::vector<int> chords_;
+    std::vector<int> verse_;
+    std::vector<int> bridge_;
     std::vector<ThemeNote> theme_;
     std::vector<ThemeNote> variation_;
     Noise noise_;
-    std::vector<int> barRoots_;  // the chord root of every bar arranged so far
-    int shift_ = 0;              // semitones the key has moved by
-    int lastPadRoot_ = kNoChord;
+    std::vector<std::vector<int>> barChords_;  // the chord of every bar arranged so far, as scale steps
+    int shift_ = 0;                            // semitones the key has moved by
+    std::vector<int> lastPadChord_;
+    int statement_ = 0;       // sections arranged so far
+    int themeStatement_ = 0;  // statements of the theme or its variation so far
 };
 
 struct Bus {
@@ -506,9 +666,10 @@ void renderDrums(const std::vector<DrumEvent>& events, float gain, float send, d
 }  // namespace
 
 double trackSeconds(const TrackDesc& track) {
-    const auto bars = static_cast<int>(parseChords(track.chords).size());
+    const auto verseBars = static_cast<int>(parseChords(track.chords).size());
+    const auto bridgeBars = static_cast<int>(parseChords(track.bridge).size());
     int totalBars = 0;
-    for (const char* c = track.form; *c != '\0'; ++c) totalBars += sectionBars(*c, bars);
+    for (const Section& section : parseForm(track.form)) totalBars += sectionBars(section.kind, verseBars, bridgeBars);
     return totalBars * track.beatsPerBar * 60.0 / track.bpm;
 }
 
@@ -551,7 +712,7 @@ StereoBuffer renderTrack(const TrackDesc& track) {
 
     StereoBuffer mix = std::move(bus.dry);
     mix.add(Reverb(track.room, 0.3).process(bus.send), 1.0f);
-    addAir(mix);
+    balanceTone(mix);
     if (track.loops) {
         foldIntoLoop(mix, musicFrames);
     } else {

@@ -20,18 +20,22 @@ struct TrackDesc {
     Mode mode;
     double bpm;
     int beatsPerBar;    // 3 or 4
-    // One chord per bar, as the scale degree of its root (1 = tonic), e.g. "1 6 4 5".
+    // The verse: one chord per bar, as the scale degree of its root (1 = tonic), e.g. "1 6 4 5".
     const char* chords;
+    // The bridge, a contrasting progression in the same way, played by the development and the
+    // interlude.
+    const char* bridge;
     // The theme: "degree:beats" tokens, degree 1 the tonic, 8 the tonic an octave up, 0 the
     // seventh below; a trailing # or b raises or lowers it a semitone; "r:beats" is a rest.
     // Bar lines "|" are for the reader only. The theme repeats to fill a section.
     const char* theme;
-    // Sections, one pass of the progression each: I intro (no lead, no drums; the first half of
-    // a progression longer than four bars), A theme, a quiet theme (no drums, no arpeggio),
-    // B variation of the theme on the second lead, C development (the theme's opening bar
-    // climbing in sequence on the second lead, the progression begun from its middle),
-    // D interlude (bass, arpeggio and drums alone), O two-bar ending. "+2" or "-3" moves the key
-    // up or down by that many semitones for the sections after it.
+    // Sections, one pass of a progression each: I intro (no lead, no drums; the first half of a
+    // verse longer than four bars), A theme, a quiet theme (no drums, no arpeggio), B variation of
+    // the theme on the second lead, C development (the theme's opening bar climbing in sequence
+    // on the second lead over the bridge), D interlude (bass, arpeggio and drums alone over the
+    // bridge), O two-bar ending. "+2" or "-3" moves the key up or down by that many semitones for
+    // the sections after it. Every statement of the theme is varied anew, every chord coloured
+    // anew each time it comes round, and layers swell in and fade out at the sections' edges.
     const char* form;
     Instrument lead;
     int leadOctave;     // octaves above the tonic for both leads

@@ -22,7 +22,7 @@ double glide(double t, double fromHz, double toHz, double timeConstant) {
     return toHz + (fromHz - toHz) * fall(t, timeConstant);
 }
 
-// Adds a part at a time; what rings past the end of the effect is cut (and faded by finish).
+// Adds a part at a time; what rings past the end of the buffer is cut.
 void mixInto(std::vector<float>& out, const std::vector<float>& part, double atSeconds, float gain) {
     const auto offset = static_cast<size_t>(framesOf(atSeconds));
     for (size_t i = 0; i < part.size() && offset + i < out.size(); ++i) out[offset + i] += part[i] * gain;
@@ -36,14 +36,27 @@ void softenEdges(std::vector<float>& out, double fadeOutSeconds) {
     for (size_t i = 0; i < rampOut; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / rampOut;
 }
 
+// Ends an effect once it has died away: 20 ms after its last sample above -66 dB of its peak.
+void trimTail(std::vector<float>& out) {
+    float peak = 0.0f;
+    for (float s : out) peak = std::max(peak, std::fabs(s));
+    size_t last = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (std::fabs(out[i]) > 5e-4f * peak) last = i;
+    }
+    out.resize(std::min(out.size(), last + 1 + static_cast<size_t>(framesOf(0.02))));
+}
+
+// Every effect is rendered into a buffer long enough for it to die away, then trimmed to its end.
 std::vector<float> finish(std::vector<float> out, float peak, double fadeOutSeconds = 0.0) {
+    trimTail(out);
     softenEdges(out, fadeOutSeconds);
     normalisePeak(out, peak);
     return out;
 }
 
 std::vector<float> click() {
-    std::vector<float> out(framesOf(0.05));
+    std::vector<float> out(framesOf(0.1));
     Noise noise(11);
     StateVariableFilter filter;
     filter.set(4000, 1.0);
@@ -58,7 +71,7 @@ std::vector<float> click() {
 }
 
 std::vector<float> shieldHit() {
-    std::vector<float> out(framesOf(0.55));
+    std::vector<float> out(framesOf(1.3));
     Noise noise(12);
     StateVariableFilter filter;
     filter.set(3200, 2.0);
@@ -78,7 +91,7 @@ std::vector<float> shieldHit() {
 }
 
 std::vector<float> explode() {
-    std::vector<float> out(framesOf(2.0));
+    std::vector<float> out(framesOf(3.0));
     Noise noise(13);
     StateVariableFilter rumble;
     double sub = 0.0;
@@ -97,7 +110,7 @@ std::vector<float> explode() {
 }
 
 std::vector<float> missle() {
-    std::vector<float> out(framesOf(1.1));
+    std::vector<float> out(framesOf(2.8));
     Noise noise(14);
     StateVariableFilter whoosh;
     OnePoleLowPass roar;
@@ -115,7 +128,7 @@ std::vector<float> missle() {
 }
 
 std::vector<float> beam() {
-    std::vector<float> out(framesOf(0.6));
+    std::vector<float> out(framesOf(1.3));
     Oscillator a, b;
     StateVariableFilter filter;
     filter.set(5000, 1.0);
@@ -131,23 +144,26 @@ std::vector<float> beam() {
 }
 
 std::vector<float> cannon() {
-    std::vector<float> out(framesOf(0.45));
+    std::vector<float> out(framesOf(1.2));
     Noise noise(15);
     OnePoleLowPass body;
     body.set(900);
+    StateVariableFilter bark;  // the shot's body, where small speakers still carry it
+    bark.set(420, 0.9);
     double phase = 0.0;
     for (size_t n = 0; n < out.size(); ++n) {
         const double t = static_cast<double>(n) / kSampleRate;
         phase += glide(t, 150, 42, 0.03) / kSampleRate;
         const float white = noise.white();
+        bark.process(white);
         out[n] = static_cast<float>(1.0 * sineCycles(phase) * fall(t, 0.09) + 0.9 * white * fall(t, 0.006) +
-                                    1.2 * body.process(white) * fall(t, 0.08));
+                                    1.2 * body.process(white) * fall(t, 0.08) + 3.8 * bark.band() * fall(t, 0.07));
     }
     return finish(std::move(out), 0.9f);
 }
 
 std::vector<float> plasma() {
-    std::vector<float> out(framesOf(0.7));
+    std::vector<float> out(framesOf(2.0));
     Oscillator osc;
     StateVariableFilter filter;
     for (size_t n = 0; n < out.size(); ++n) {
@@ -161,13 +177,16 @@ std::vector<float> plasma() {
 }
 
 std::vector<float> llaxonFighter() {
-    std::vector<float> out(framesOf(0.36));
+    constexpr int kChirps = 3;
+    constexpr double kChirpSeconds = 0.11;
+    std::vector<float> out(framesOf(0.6));
     double phase = 0.0;
     for (size_t n = 0; n < out.size(); ++n) {
         const double t = static_cast<double>(n) / kSampleRate;
         // Three quick chirps, each sweeping up, ring-modulated into an alien warble.
-        const double local = std::fmod(t, 0.11);
-        phase += (1200 + 1400 * local / 0.11) / kSampleRate;
+        const double chirp = std::min(std::floor(t / kChirpSeconds), kChirps - 1.0);
+        const double local = t - chirp * kChirpSeconds;
+        phase += (1200 + 1400 * std::min(local, kChirpSeconds) / kChirpSeconds) / kSampleRate;
         const double ring = sineCycles(t * 310.0);
         const double gate = std::min(1.0, local / 0.004) * fall(local, 0.035);
         out[n] = static_cast<float>(sineCycles(phase) * ring * gate * fall(t, 0.25));
@@ -190,7 +209,7 @@ void playPhrase(std::vector<float>& out, Instrument instrument, const std::vecto
 }
 
 std::vector<float> defeat() {
-    std::vector<float> out(framesOf(3.4));
+    std::vector<float> out(framesOf(4.0));
     // A falling D minor line on brass over a low string chord that sinks with it.
     playPhrase(out, Instrument::Brass, {{62, 0.0, 0.45}, {60, 0.5, 0.45}, {58, 1.0, 0.45}, {57, 1.5, 1.3}}, 0.8f, 21);
     playPhrase(out, Instrument::StringPad, {{50, 0.0, 1.4}, {53, 0.0, 1.4}, {45, 1.5, 1.3}, {49, 1.5, 1.3}}, 0.7f, 31);

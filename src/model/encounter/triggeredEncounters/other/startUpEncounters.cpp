@@ -44,7 +44,7 @@ engine::Task<> splashSequence() {
                                          SplashScreen::DIM_LIGHT}) {
         screen->splashImage = card;
         frontController::dispatch(frontController::SPLASH_SCREEN);
-        const std::shared_ptr<engine::Drawable> shown = screen->props["splashProp"];
+        const std::shared_ptr<engine::Drawable> shown = screen->props.at("splashProp");
         const double dim = screen->startColor;
         co_await phase(timer, fadeTime,
                        [&](double p) { setBrightness(*shown, dim + (1 - dim) * p); });
