@@ -17,14 +17,17 @@
 #include "engine/ScriptDeck.h"
 #include "engine/Tasks.h"
 #include "gameState.h"
+#include "model/registries.h"
 #include "util.h"
 
 namespace {
 
 constexpr int kFighters = 13;
 
-// A battle whose player ship holds still and cannot be hit, so the fight never ends.
+// A battle whose player ship holds still and cannot be hit, so the fight never ends. The ship
+// types are registered afresh: a second registration of a type throws.
 battle::Battle& untouchableBattle() {
+    model::clearRegistries();
     ships::load();
     newGameState();
     engine::random().seed(1);

@@ -1,5 +1,7 @@
 // Geometry of a battle's worth of sprites: 1000 textured, turned and scaled props of one texture.
+// Run from the release build, with the assets generated beside it.
 #include "engine/App.h"
+#include "engine/Files.h"
 #include "engine/GeometryBatch.h"
 #include "engine/Layer.h"
 #include "engine/Prop.h"
@@ -36,13 +38,10 @@ std::shared_ptr<Layer> thousandProps(const std::shared_ptr<Texture>& texture) {
 }
 
 // Building the vertices of every prop into the batch, as a frame does before submitting it.
-void BM_BuildGeometry1000Props(benchmark::State& state) {
-    App app(headlessConfig());
-    const std::vector<std::uint32_t> pixels(64 * 16, 0xFFFFFFFF);
-    auto layer = thousandProps(Texture::fromPixels(64, 16, pixels.data()));
+void buildGeometry(benchmark::State& state, Layer& layer) {
     GeometryBatch batch(nullptr, PixelRect{0, 0, 1024, 768});  // no backend: geometry only
     for (auto _ : state) {
-        layer->draw(batch);
+        layer.draw(batch);
         benchmark::DoNotOptimize(batch.quadsQueued());
         batch.flush();
     }
@@ -50,7 +49,26 @@ void BM_BuildGeometry1000Props(benchmark::State& state) {
     state.counters["ns/prop"] = benchmark::Counter(double(state.iterations()) * kProps,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// A texture without smaller copies, as glyph pages and pictures drawn at their size are.
+void BM_BuildGeometry1000Props(benchmark::State& state) {
+    App app(headlessConfig());
+    const std::vector<std::uint32_t> pixels(64 * 16, 0xFFFFFFFF);
+    buildGeometry(state, *thousandProps(Texture::fromPixels(64, 16, pixels.data())));
+}
 BENCHMARK(BM_BuildGeometry1000Props)->Unit(benchmark::kMicrosecond);
+
+// A sprite atlas with its halved copies (the weapons' shots), drawn far below its size, so that
+// every quad picks the copy nearest its size.
+void BM_BuildGeometry1000PropsWithCopies(benchmark::State& state) {
+    AppConfig config = headlessConfig();
+    config.drawOnlyForScreenshots = false;  // decoded, so that the copies are made
+    App app(config);
+    const auto texture = Texture::load(assetPath("texturePacks/weapons/weaponsPack.png"));
+    state.counters["copies"] = double(texture->levelCount());
+    buildGeometry(state, *thousandProps(texture));
+}
+BENCHMARK(BM_BuildGeometry1000PropsWithCopies)->Unit(benchmark::kMicrosecond);
 
 // The same props built and submitted to the (software) renderer in one SDL_RenderGeometry call;
 // one prop moves a little every frame, so that no frame is left undrawn.

@@ -9,6 +9,7 @@
 
 int main() {
     try {
+        varnholt::startDecodingSplash();
         engine::App app;
         varnholt::startUp();
         app.run();

@@ -22,13 +22,19 @@ std::vector<AtlasFrame> readDescriptor(std::string_view descriptorPath) {
     return parseAtlasDescriptor(*text, descriptorFile);
 }
 
-// How far down the image the frames reach, as a fraction of its height: the rest is not kept.
-double usedHeight(const std::vector<AtlasFrame>& frames) {
-    double lowest = 0;
+// The rows of the image that the frames reach (or `onlyFrame` alone, none when the atlas has no
+// such frame), as fractions of its height: the rest is not kept.
+engine::UsedRows usedRows(const std::vector<AtlasFrame>& frames,
+                          std::optional<std::string_view> onlyFrame) {
+    double highest = 1, lowest = 0;
     for (const AtlasFrame& frame : frames) {
-        for (const engine::Vec2& corner : frame.uv) lowest = std::max(lowest, corner.y);
+        if (onlyFrame && frame.name != *onlyFrame) continue;
+        for (const engine::Vec2& corner : frame.uv) {
+            highest = std::min(highest, corner.y);
+            lowest = std::max(lowest, corner.y);
+        }
     }
-    return lowest;
+    return {onlyFrame ? std::min(highest, lowest) : 0.0, lowest};
 }
 
 }  // namespace
@@ -36,13 +42,15 @@ double usedHeight(const std::vector<AtlasFrame>& frames) {
 namespace util {
 
 TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
-                            ImageLoading loading, bool smallerCopies) {
+                            ImageLoading loading, bool smallerCopies,
+                            std::optional<std::string_view> onlyFrame) {
     const auto frames = readDescriptor(descriptorPath);
     TexturePack pack;
     const std::string image = engine::assetPath(imagePath);
+    const engine::UsedRows used = usedRows(frames, onlyFrame);
     pack.texture = loading == ImageLoading::now
-                       ? engine::Texture::load(image, usedHeight(frames), smallerCopies)
-                       : engine::Texture::loadInBackground(image, usedHeight(frames), smallerCopies);
+                       ? engine::Texture::load(image, used, smallerCopies)
+                       : engine::Texture::loadInBackground(image, used, smallerCopies);
     pack.deck = std::make_shared<engine::QuadDeck>(pack.texture, int(frames.size()));
     auto names = std::make_shared<FrameNames>();
     for (int i = 1; i <= int(frames.size()); ++i) {
@@ -56,9 +64,9 @@ TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view im
 }
 
 void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath,
-                         bool smallerCopies) {
-    engine::Texture::prefetch(engine::assetPath(imagePath), usedHeight(readDescriptor(descriptorPath)),
-                              smallerCopies);
+                         bool smallerCopies, std::optional<std::string_view> onlyFrame) {
+    engine::Texture::prefetch(engine::assetPath(imagePath),
+                              usedRows(readDescriptor(descriptorPath), onlyFrame), smallerCopies);
 }
 
 }  // namespace util

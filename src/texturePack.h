@@ -12,6 +12,7 @@
 // A rotated frame is stored a quarter turn clockwise; its UV quad turns it back upright.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,12 +60,17 @@ enum class ImageLoading { now, inBackground };
 
 // Reads "<descriptorPath>.json" and the image `imagePath`, both relative to the asset root,
 // and builds the pack; with `smallerCopies`, its texture keeps halved copies for frames drawn
-// far below their size. Throws engine::AssetError naming the file that is missing or unreadable.
+// far below their size. With `onlyFrame`, the texture keeps only the rows of that frame (none
+// when the atlas has no such frame): for an atlas of which one frame is shown, the others
+// draw wrong rows. Throws engine::AssetError naming the file that is missing or unreadable.
 TexturePack loadTexturePack(std::string_view descriptorPath, std::string_view imagePath,
-                            ImageLoading loading = ImageLoading::now, bool smallerCopies = true);
+                            ImageLoading loading = ImageLoading::now, bool smallerCopies = true,
+                            std::optional<std::string_view> onlyFrame = std::nullopt);
 
-// Starts loading the pack's image in the background for a later loadTexturePack of it.
+// Starts loading the pack's image in the background for a later loadTexturePack of it, with
+// the same `smallerCopies` and `onlyFrame`.
 void prefetchTexturePack(std::string_view descriptorPath, std::string_view imagePath,
-                         bool smallerCopies = true);
+                         bool smallerCopies = true,
+                         std::optional<std::string_view> onlyFrame = std::nullopt);
 
 }  // namespace util

@@ -1,6 +1,8 @@
 #include "textureUtil.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "battle/ships.h"
@@ -29,6 +31,30 @@ std::map<std::string, std::function<void()>, std::less<>>& sizedFlagsClearers() 
 std::string imagePath(const AtlasEntry& entry) { return std::string(entry.descriptorPath) + ".png"; }
 
 const AtlasEntry& entry(std::string_view name) { return atlasCatalogue[atlasIndex(name)]; }
+
+// The battle-field atlases, of which a battle shows one frame.
+constexpr std::string_view BACKDROP_ATLASES[] = {"battleFields1", "battleFields2"};
+
+// The backdrop whose rows the battle-field atlases keep: none ("") from the combat set's load
+// until a battle attempt chooses one; outside the combat set they keep every row.
+std::optional<std::string>& backdrop() {
+    static std::optional<std::string> frame;
+    return frame;
+}
+
+// The only frame of `name` whose rows are kept, for the battle-field atlases in a battle.
+std::optional<std::string_view> keptFrame(std::string_view name) {
+    if (!backdrop() || std::find(std::begin(BACKDROP_ATLASES), std::end(BACKDROP_ATLASES), name) ==
+                           std::end(BACKDROP_ATLASES)) {
+        return std::nullopt;
+    }
+    return *backdrop();
+}
+
+void prefetchAtlas(std::string_view name) {
+    util::prefetchTexturePack(entry(name).descriptorPath, imagePath(entry(name)),
+                              !entry(name).drawnAtSize, keptFrame(name));
+}
 
 // A frame of the shared atlas, which screenFrames::check has found there.
 void sizeFrame(std::string_view frame, double xMin, double yMin, double xMax, double yMax) {
@@ -61,7 +87,8 @@ void loadPermanent(std::string_view name) {
 
 void loadAtlas(std::string_view name, util::ImageLoading loading) {
     const AtlasEntry& row = entry(name);
-    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row), loading, !row.drawnAtSize);
+    atlas(name) = util::loadTexturePack(row.descriptorPath, imagePath(row), loading,
+                                        !row.drawnAtSize, keptFrame(name));
 }
 
 std::vector<std::string_view> atlasesOf(std::string_view type) {
@@ -73,11 +100,31 @@ std::vector<std::string_view> atlasesOf(std::string_view type) {
 }
 
 void prefetchTextures(std::string_view type, const std::vector<std::string_view>& extra) {
+    if (type == COMBAT) backdrop() = "";
     std::vector<std::string_view> names = atlasesOf(type);
     names.insert(names.end(), extra.begin(), extra.end());
-    for (const std::string_view name : names) {
-        util::prefetchTexturePack(entry(name).descriptorPath, imagePath(entry(name)),
-                                  !entry(name).drawnAtSize);
+    for (const std::string_view name : names) prefetchAtlas(name);
+}
+
+void prefetchBackdrop(std::string_view frame) {
+    backdrop() = std::string(frame);
+    for (const std::string_view name : BACKDROP_ATLASES) {
+        if (frameIndex(atlas(name).names, frame) != 0) prefetchAtlas(name);
+    }
+}
+
+engine::Task<> loadBackdrop() {
+    co_await engine::waitUntil([] {
+        for (const std::string_view name : BACKDROP_ATLASES) {
+            if (!engine::Texture::prefetchDone(engine::assetPath(imagePath(entry(name))))) return false;
+        }
+        return true;
+    });
+    for (const std::string_view name : BACKDROP_ATLASES) {
+        if (!atlas(name).deck) continue;  // the combat set is not loaded
+        // Nothing shows these frames between attempts; the pixels of an earlier backdrop go now.
+        atlas(name).texture->release();
+        loadAtlas(name);
     }
 }
 
@@ -141,15 +188,26 @@ void unloadAll() {
         if (row.texture) row.texture->release();
         row = LoadedAtlas{};
     }
+    backdrop().reset();
     for (bool* flag : ships::sizedFlags()) *flag = false;
     for (const auto& [owner, clear] : sizedFlagsClearers()) clear();
     engine::collectGarbage();
 }
 
-// The first card fades in from dark: its pixels arrive in the background meanwhile.
-void loadStart() { loadSet(START, util::ImageLoading::inBackground); }
+void releaseSwappableTextures() {
+    for (std::size_t i = 0; i < atlases.size(); ++i) {
+        if (!atlasCatalogue[i].permanent && atlases[i].texture) atlases[i].texture->release();
+    }
+}
+
+// Uploaded now, so that the first frame shows the first card: its image has been decoding
+// since before the window opened (varnholt::startDecodingSplash).
+void loadStart() { loadSet(START); }
 void loadNonCombat() { loadSet(NON_COMBAT); }
-void loadCombat() { loadSet(COMBAT); }
+void loadCombat() {
+    backdrop() = "";
+    loadSet(COMBAT);
+}
 void loadIntro() { loadSet(INTRO); }
 void loadTutorial() { loadSet(TUTORIAL); }
 void loadOutro() { loadSet(OUTRO); }

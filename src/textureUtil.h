@@ -5,10 +5,10 @@
 // the frames on swappable decks; the loaded atlases are published in the table of atlases.h.
 //
 // Images are loaded ahead of their use, decoded on worker threads and uploaded a few rows a
-// frame: the permanent atlases and the splash while the splash shows, the non-combat set while
-// the splash, a cut scene, the victory or the defeat screen shows, and any set a caller is about
-// to load through prepareTextures. Every load still completes within its call, so a screen
-// dispatched after it finds its set whole.
+// frame: the splash's image before the window opens, the permanent atlases while the splash
+// shows, the non-combat set while the splash, a cut scene, the victory or the defeat screen
+// shows, and any set a caller is about to load through prepareTextures. Every load still
+// completes within its call, so a screen dispatched after it finds its set whole.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -35,6 +35,11 @@ void loadTextures(std::string_view type);
 // Logs "*********** unloadAll", releases every swappable atlas and unsets its row, clears the
 // sized flags.
 void unloadAll();
+
+// Frees the pixels of every swappable atlas now, ahead of the next set: a screen that shows none
+// of them calls it so that the next set is never in memory beside the last one. The rows stay
+// published (their frames draw nothing) until the next loadTextures unsets them as ever.
+void releaseSwappableTextures();
 
 // The loads of one set each, without the release (called by loadTextures).
 void loadStart();
@@ -67,6 +72,14 @@ void prefetchTextures(std::string_view type, const std::vector<std::string_view>
 // Prefetches, then waits frame by frame until every one of those images is on the renderer, so
 // that the load that follows finds them ready. Yields no frame when there is nothing to wait for.
 engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_view> extra = {});
+
+// A battle shows one backdrop of the battle-field atlases: the combat set loads their decks and
+// frame names with none of their pixels, and each battle attempt keeps the rows of the one it
+// shows. prefetchBackdrop starts decoding the backdrop `frame` ("generic3.png") when the
+// attempt chooses it; loadBackdrop waits frame by frame until it is decoded and loads the
+// battle-field atlases again, the one holding it with its rows, the other with none.
+void prefetchBackdrop(std::string_view frame);
+engine::Task<> loadBackdrop();
 
 // The star-system model's loader of the locations and planets atlases (it loads them with
 // loadAtlas and sizes their frames); loadNonCombat calls it after the starMap atlas. Registered

@@ -24,6 +24,8 @@ std::uint64_t seedFromTime(std::time_t seconds) {
     return std::stoull(digits.substr(0, 6));
 }
 
+void startDecodingSplash() { textureUtil::prefetchTextures(textureUtil::START); }
+
 void startUp(const BuildFlags& flags, const std::function<void()>& registerMore) {
     useFakeBattles = flags.useFakeBattles;
     showSplash = flags.showSplash;

@@ -23,6 +23,10 @@ struct BuildFlags {
 // own screens and encounters there.
 void startUp(const BuildFlags& flags = {}, const std::function<void()>& registerMore = {});
 
+// Starts decoding the splash's image on a worker, before the engine App exists, so that it is
+// ready by the time SDL has started its window and renderer. The game calls it first thing.
+void startDecodingSplash();
+
 // The random seed for a time: its seconds since 1970 in decimal, reversed, the first six
 // characters read as a number (so 1700000000 gives 0 and 1234567890 gives 98765).
 std::uint64_t seedFromTime(std::time_t seconds);

@@ -1,27 +1,30 @@
-// The game's frame times through every texture-set change of a play-through, in a real window
-// or headless: start-up to the first frame, the splash, the start screen (non-combat set), a
-// battle against the human destroyer (combat set and its pack), the victory and the non-combat
-// set after it, a tutorial cut scene (its set and the non-combat set after it). Prints, per
-// screen shown, the longest frame, the frame that entered it, the mean and the peak resident
-// memory; the CPU the process spends on the start screen standing still; and the overall peak.
+// The game's frame times and memory through every texture-set change of a play-through, in a
+// real window or headless: start-up to the first frame and to the splash's first visible frame,
+// the splash, the start screen (non-combat set), a battle (combat set and its enemy pack; the
+// human destroyer unless a ship type is named), the victory and the non-combat set after it, a
+// tutorial cut scene (its set and the non-combat set after it), the star map and the start
+// screen again. Prints, per screen shown, the frame that entered it, its longest and mean frame
+// and its peak resident, proportional and private memory (the splash's include start-up); the
+// CPU of the start screen standing still; and the overall peaks.
 //
-//   frame_bench            a window (DISPLAY must name an X server), real time
-//   frame_bench headless   no window, real time
-//   frame_bench start      a window, only up to the first frame (for many samples of it)
-//   frame_bench scenario   headless with the tests' fixed step: how much faster than real time,
-//                          and the battle's first 60 s (its mean frame: logic and geometry)
+//   frame_bench [mode] [enemy ship type]
+//   window     (the default) a window (DISPLAY must name an X server), real time
+//   headless   the tests' App (no window, images decoded only for screenshots), real time
+//   start      a window, only up to the splash's first visible frame (for many samples of it)
+//   scenario   the tests' App with their fixed step: how much faster than real time, and the
+//              battle's first 60 s (its mean frame: logic and geometry)
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "atlases.h"
 #include "battle/battle.h"
 #include "battle/ship.h"
 #include "battle/ships.h"
@@ -31,10 +34,12 @@
 #include "engine/Files.h"
 #include "engine/Process.h"
 #include "engine/Tasks.h"
+#include "engine/Texture.h"
 #include "frontController.h"
 #include "gameState.h"
 #include "model/cutScenes.h"
 #include "model/encounter.h"
+#include "support/ProcessMemory.h"
 #include "varnholt.h"
 
 namespace {
@@ -45,17 +50,7 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-long kilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-    }
-    return 0;
-}
-
-// From now on VmHWM is the peak resident memory since this call.
-void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double mb(long kilobytes) { return double(kilobytes) / 1024; }
 
 double cpuSeconds() {
     rusage usage{};
@@ -64,12 +59,17 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+std::string_view enemy = ships::HUMAN_DESTROYER;
+bool leaveStarMap = false;
+
 // The tour the driver plays once the start screen shows.
 engine::Task<> tour() {
-    const std::vector<std::string_view> fleet{std::string_view(ships::HUMAN_DESTROYER)};
+    const std::vector<std::string_view> fleet{enemy};
     const bool won = co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD, fleet);
     if (!won) co_return;
     co_await model::cutScenes::playCutScene(nullptr, "howToNavigate");
+    frontController::dispatch(frontController::STAR_MAP_SCREEN);
+    co_await engine::waitUntil([] { return leaveStarMap; });
     frontController::dispatch(frontController::START_SCREEN);
 }
 
@@ -79,16 +79,25 @@ struct Segment {
     double entryMs = 0;
     double longestMs = 0;
     double totalMs = 0;
-    long peakRssKb = 0;
+    long residentPeakKb = 0;
+    bench::Memory peak;  // sampled after every frame
 };
+
+// The splash card's image is on the renderer and was drawn.
+bool splashShown(const engine::App& app) {
+    return frontController::currentScreen == frontController::SPLASH_SCREEN && splashTex &&
+           splashTex->isLoaded() && app.lastFrameDrawn();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto started = Clock::now();
     const std::string mode = argc > 1 ? argv[1] : "window";
+    if (argc > 2) enemy = argv[2];
     engine::AppConfig config;
-    if (mode != "window" && mode != "start") {
+    const bool window = mode == "window" || mode == "start";
+    if (!window) {
         config = engine::headlessConfig();
         config.fixedStep = mode == "scenario";
     }
@@ -97,26 +106,44 @@ int main(int argc, char** argv) {
     engine::setDocumentsDirectory(documents);
     engine::useSilentAudio();
 
+    if (window) varnholt::startDecodingSplash();
     engine::App app(config);
     varnholt::startUp({}, [] { model::encounter::registerScript("benchTour", tour); });
     app.step();
     const double firstFrameMs = msSince(started);
-    if (mode == "start") {
+    // In a window, the frames until the splash's image shows, paced as the game paces them.
+    double splashMs = 0;
+    int framesBeforeSplash = 1;
+    for (bool shown = window && splashShown(app); window && !shown; ++framesBeforeSplash) {
+        const auto frameStart = Clock::now();
+        app.step();
+        shown = splashShown(app);
+        const double spent = msSince(frameStart);
+        if (!shown && spent < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - spent));
+    }
+    if (window) splashMs = msSince(started);
+    const auto printStart = [&] {
         std::printf("first frame after start: %.1f ms\n", firstFrameMs);
+        if (window) std::printf("splash shown after start: %.1f ms (frame %d)\n", splashMs, framesBeforeSplash);
+    };
+    if (mode == "start") {
+        printStart();
         std::fflush(stdout);
         engine::endProcess(0);
     }
 
-    std::vector<Segment> segments{{frontController::currentScreen, 1, firstFrameMs, firstFrameMs}};
+    std::vector<Segment> segments{{frontController::currentScreen, framesBeforeSplash, firstFrameMs, firstFrameMs, 0, 0, {}}};
+    segments.back().peak = bench::memoryNow();
     // Seconds on the frame clock, so that the fixed step plays the same tour.
-    int frames = 0;
+    int frames = framesBeforeSplash;
     auto seconds = [&] { return frames / 60.0; };
     double screenSince = 0;
     std::size_t tourSegments = 0;  // the segments before the tour began
     bool idleMeasured = false;
-    double idleCpuPercent = 0;
+    double idleCpuSeconds = 0, idleWallSeconds = 0;
     const auto tourStarted = Clock::now();
-    while (frames < 60 * 120) {
+    double samplingMs = 0;  // reading the memory figures, left out of the tour's time
+    while (frames < 60 * 150) {
         const std::string& screen = frontController::currentScreen;
         const double onScreen = seconds() - screenSince;
         if (screen == "startScreen" && !idleMeasured && onScreen > 0.5) {
@@ -131,7 +158,8 @@ int main(int argc, char** argv) {
                 const double spent = msSince(frameStart);
                 if (spent < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - spent));
             }
-            idleCpuPercent = 100 * (cpuSeconds() - cpuBefore) / (msSince(wallBefore) / 1000);
+            idleCpuSeconds = cpuSeconds() - cpuBefore;
+            idleWallSeconds = msSince(wallBefore) / 1000;
             idleMeasured = true;
         }
         if (screen == "startScreen" && idleMeasured && tourSegments == 0) {
@@ -150,42 +178,58 @@ int main(int argc, char** argv) {
             if (onScreen > (config.fixedStep ? 60 : 5)) battle::completeAttempt();
         }
         if (screen == "cutSceneScreen" && onScreen > 1) cutSceneScreen::entry()->sceneComplete.set();
+        if (screen == "starMapScreen" && onScreen > 1) leaveStarMap = true;
 
         const auto frameStart = Clock::now();
         app.step();
         const double frameMs = msSince(frameStart);
         ++frames;
         if (frontController::currentScreen != segments.back().screen) {
-            segments.back().peakRssKb = kilobytes("VmHWM:");
-            resetPeakRss();
-            segments.push_back({frontController::currentScreen, 0, frameMs, 0});
+            segments.back().residentPeakKb = bench::residentPeakKb();
+            bench::resetResidentPeak();
+            segments.push_back({frontController::currentScreen, 0, frameMs, 0, 0, 0, {}});
             screenSince = seconds();
         }
         Segment& segment = segments.back();
         ++segment.frames;
         segment.longestMs = std::max(segment.longestMs, frameMs);
         segment.totalMs += frameMs;
-        if (!config.fixedStep && frameMs < 1000.0 / 60) {
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - frameMs));
+        const auto samplingStart = Clock::now();
+        segment.peak.takeMax(bench::memoryNow());
+        samplingMs += msSince(samplingStart);
+        if (!config.fixedStep) {
+            const double spent = msSince(frameStart);
+            if (spent < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - spent));
         }
     }
-    const double tourWallSeconds = msSince(tourStarted) / 1000;
-    segments.back().peakRssKb = kilobytes("VmHWM:");
+    const double tourWallSeconds = (msSince(tourStarted) - samplingMs) / 1000;
+    segments.back().residentPeakKb = bench::residentPeakKb();
 
-    std::printf("frame_bench %s\n", mode.c_str());
-    std::printf("first frame after start: %.1f ms\n", firstFrameMs);
-    std::printf("%-22s %7s %10s %11s %8s %7s\n", "screen", "frames", "entry ms", "longest ms",
-                "mean ms", "RSS MB");
-    for (const Segment& s : segments) {
-        std::printf("%-22s %7d %10.1f %11.1f %8.3f %7.0f\n", s.screen.c_str(), s.frames,
-                    s.entryMs, s.longestMs, s.totalMs / s.frames, s.peakRssKb / 1024.0);
+    std::printf("frame_bench %s, battle against %.*s\n", mode.c_str(), int(enemy.size()), enemy.data());
+    printStart();
+    std::printf("%-22s %6s %9s %10s %8s %12s %11s %11s\n", "screen", "frames", "entry ms",
+                "longest ms", "mean ms", "resident MB", "proport. MB", "private MB");
+    bench::Memory peak;
+    for (Segment& s : segments) {
+        s.peak.residentKb = std::max(s.peak.residentKb, s.residentPeakKb);
+        peak.takeMax(s.peak);
+        std::printf("%-22s %6d %9.1f %10.1f %8.3f %12.0f %11.0f %11.0f\n", s.screen.c_str(), s.frames,
+                    s.entryMs, s.longestMs, s.totalMs / s.frames, mb(s.peak.residentKb),
+                    mb(s.peak.proportionalKb), mb(s.peak.privateKb));
     }
-    std::printf("start screen standing still: %.1f%% of one core\n", idleCpuPercent);
-    long peakKb = 0;
-    for (const Segment& s : segments) peakKb = std::max(peakKb, s.peakRssKb);
-    std::printf("peak RSS: %.0f MB\n", peakKb / 1024.0);
-    std::printf("played %.1f s of game time in %.1f s: %.1fx real time\n", seconds(),
-                tourWallSeconds, seconds() / tourWallSeconds);
+    if (config.fixedStep) {
+        // Unpaced frames: what one costs, not a share of the clock.
+        std::printf("start screen standing still: %.3f ms of CPU a frame\n", idleCpuSeconds * 1000 / 180);
+    } else {
+        std::printf("start screen standing still: %.1f%% of one core\n",
+                    100 * idleCpuSeconds / idleWallSeconds);
+    }
+    std::printf("peak memory: resident %.0f MB, proportional %.0f MB, private %.0f MB\n",
+                mb(peak.residentKb), mb(peak.proportionalKb), mb(peak.privateKb));
+    if (config.fixedStep) {
+        std::printf("played %.1f s of game time in %.1f s: %.1fx real time\n", seconds(),
+                    tourWallSeconds, seconds() / tourWallSeconds);
+    }
     std::fflush(stdout);
     engine::endProcess(0);
 }

@@ -4,9 +4,15 @@
 
 #include "battle/ships.h"
 #include "battleScreen/battleScreen.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RenderList.h"
+#include "engine/Texture.h"
+#include "engine/Viewport.h"
 #include "frontController.h"
+#include "globals.h"
+#include "screenUtil.h"
 #include "textureUtil.h"
 #include "victoryScreen/victoryScreen.h"
 
@@ -58,6 +64,27 @@ void chooseBattleField(std::string_view battleField) {
     if (!screen) return;
     screen->setBattleField(std::string(GENERIC_BATTLE_FIELD) +
                            std::to_string(engine::random().intInRange(1, 5)));
+}
+
+// The backdrop the battle screen shows in this attempt.
+std::string backdropFrame() {
+    const BattleScreen* screen = battleScreen::entry();
+    return screen ? screen->battleField + ".png" : "";
+}
+
+// In a window, the calling screen fades to black on a layer of its own above it and its set
+// goes before the combat set is decoded and uploaded, so that the two sets are never in memory
+// together; the layer comes off once the combat set is in. Apps that decode no images have
+// nothing to wait for and show no fade.
+engine::Task<std::shared_ptr<engine::Layer>> fadeOutOutgoingSet() {
+    if (!engine::Texture::decodesImages()) co_return nullptr;
+    auto curtain = std::make_shared<engine::Layer>(std::make_shared<engine::Viewport>(
+        engine::PixelRect{SCREEN_X_MIN, SCREEN_Y_MIN, SCREEN_X_MAX, SCREEN_Y_MAX}, SCREEN_UNITS_X,
+        SCREEN_UNITS_Y));
+    engine::renderList().push(curtain);
+    co_await screenUtil::fadeScreen(curtain, 1);
+    textureUtil::releaseSwappableTextures();
+    co_return curtain;
 }
 
 }  // namespace
@@ -168,9 +195,11 @@ engine::Task<bool> startABattle(std::string_view battleField,
 engine::Task<bool> startABattleWithArrayList(std::string battleField,
                                              util::ArrayList<std::string> enemies) {
     const std::vector<std::string_view> packs = enemyPacks(enemies);
+    const std::shared_ptr<engine::Layer> curtain = co_await fadeOutOutgoingSet();
     co_await textureUtil::prepareTextures(textureUtil::COMBAT, packs);
     textureUtil::loadTextures(textureUtil::COMBAT);
     for (const std::string_view pack : packs) textureUtil::loadAtlas(pack);
+    if (curtain) engine::renderList().remove(curtain);  // the pre-battle screen shows next
     const std::shared_ptr<Run> run = beginRun();
     bool result = false;
     while (!run->battleResolved) {
@@ -193,6 +222,7 @@ engine::Task<bool> startABattleWithArrayListGuts(std::string battleField,
     currentBattle = battle;
     battle->battleField = battleField;
     chooseBattleField(battleField);
+    textureUtil::prefetchBackdrop(backdropFrame());  // decoded while the pre-battle screen shows
     battle->initialEnemiesArray = enemies;
     for (const std::string& type : enemies) battle->addEnemy(type);
 
@@ -203,6 +233,7 @@ engine::Task<bool> startABattleWithArrayListGuts(std::string battleField,
     battle->pcShip = ships::getShip(ships::PC_SHIP);
     battle->hitDamagePool = makeHitDamagePool();
 
+    co_await textureUtil::loadBackdrop();
     frontController::dispatch(frontController::BATTLE_SCREEN);
     co_await battle->complete.wait(battle->run);
 

@@ -241,6 +241,7 @@ void App::step() {
         SDL_RenderPresent(p.renderer);
     }
     p.drawn += p.lastDrawn;
+    settleAudioWhenOpened();
     // Glyphs a font will need, once this frame is on screen.
     if (!config_.drawOnlyForScreenshots) Font::rasterisePreloads(0.002);
 }

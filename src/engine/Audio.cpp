@@ -1,5 +1,7 @@
 #include "engine/Audio.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <set>
 
@@ -10,12 +12,30 @@
 namespace engine {
 namespace {
 
+struct Opened {
+    std::unique_ptr<MixerAudio> mixer;
+    std::string failure;
+};
+
 struct AudioState {
     std::unique_ptr<MixerAudio> mixer;
+    std::future<Opened> opening;  // the device opening on its own thread
     SilentAudio silent;
     std::set<std::string> reported;
 
-    AudioBackend& backend() { return mixer ? static_cast<AudioBackend&>(*mixer) : silent; }
+    // Takes the opened device (waiting for it, when asked to while it opens), and logs why
+    // none opened, in the game's own thread.
+    void settle() {
+        if (!opening.valid()) return;
+        Opened opened = opening.get();
+        mixer = std::move(opened.mixer);
+        if (!opened.failure.empty()) log(opened.failure);
+    }
+
+    AudioBackend& backend() {
+        settle();
+        return mixer ? static_cast<AudioBackend&>(*mixer) : silent;
+    }
 };
 
 AudioState& state() {
@@ -31,17 +51,37 @@ void reportUnplayableAudio(const std::string& path, const std::string& reason) {
 }
 
 void startAudio() {
-    if (!state().mixer) state().mixer = MixerAudio::open();
+    state().settle();
+    if (state().mixer) return;
+    state().opening = std::async(std::launch::async, [] {
+        Opened opened;
+        opened.mixer = MixerAudio::open(false, &opened.failure);
+        return opened;
+    });
+}
+
+void settleAudioWhenOpened() {
+    auto& opening = state().opening;
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        state().settle();
+    }
 }
 
 void useSilentAudio() {
+    state().settle();
     state().mixer.reset();
     state().silent.clear();
 }
 
-void shutdownAudio() { state().mixer.reset(); }
+void shutdownAudio() {
+    state().settle();
+    state().mixer.reset();
+}
 
-bool isAudioSilent() { return !state().mixer; }
+bool isAudioSilent() {
+    state().settle();
+    return !state().mixer;
+}
 
 void playMusic(const std::string& path, bool loop, double volume) {
     state().backend().playMusic(path, loop, volume);

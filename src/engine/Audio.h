@@ -18,9 +18,13 @@ struct AudioCall {
     bool operator==(const AudioCall&) const = default;
 };
 
-// Opens the audio device with the mixer (32 sound channels). With no usable device (none
-// opens, or SDL's dummy or disk driver is selected) audio stays silent and recorded.
+// Opens the audio device with the mixer (32 sound channels) on a thread of its own, beside the
+// game's start-up (finding a device can take a tenth of a second); the first call that needs
+// the device waits for it. With no usable device (none opens, or SDL's dummy or disk driver is
+// selected) audio stays silent and recorded.
 void startAudio();
+// Engine use: the frame loop takes the device once it has opened, and logs why when none did.
+void settleAudioWhenOpened();
 // Silent, recorded audio from now on (tests, headless runs); the record starts empty.
 void useSilentAudio();
 // Stops everything and frees the decoded sounds; call on the main thread before SDL_Quit.

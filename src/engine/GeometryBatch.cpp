@@ -14,16 +14,17 @@ std::uint8_t toByte(double component) {
     return std::uint8_t(std::clamp(component, 0.0, 1.0) * 255.0 + 0.5);
 }
 
-// How many texels of `texture` fall on a window pixel along the quad's more squeezed edge.
+// How many texels of `texture` fall on a window pixel along the quad's more squeezed edge: one
+// square root, no division by a zero-length edge.
 double texelsPerPixel(const Texture& texture, const std::array<Vec2, 4>& corners, const UVQuad& uv) {
-    double most = 0;
+    double most = 0;  // squared
     for (const int to : {1, 3}) {
-        const double pixels = std::hypot(corners[to].x - corners[0].x, corners[to].y - corners[0].y);
-        const double texels = std::hypot((uv[to].x - uv[0].x) * texture.width(),
-                                         (uv[to].y - uv[0].y) * texture.height());
-        if (pixels > 1e-9) most = std::max(most, texels / pixels);
+        const double x = corners[to].x - corners[0].x, y = corners[to].y - corners[0].y;
+        const double u = (uv[to].x - uv[0].x) * texture.width(), v = (uv[to].y - uv[0].y) * texture.height();
+        const double pixels = x * x + y * y;
+        if (pixels > 1e-18) most = std::max(most, (u * u + v * v) / pixels);
     }
-    return most;
+    return std::sqrt(most);
 }
 
 }  // namespace
@@ -31,7 +32,9 @@ double texelsPerPixel(const Texture& texture, const std::array<Vec2, 4>& corners
 void GeometryBatch::quad(const Texture* texture, const std::array<Vec2, 4>& corners,
                          const UVQuad& uv, const Color& color) {
     if (texture == nullptr || texture->isReleased()) return;
-    append(texture->levelFor(texelsPerPixel(*texture, corners, uv)), corners, &uv, color);
+    // Only a texture with smaller copies (sprites) asks how small it is drawn; glyphs never do.
+    if (texture->levelCount() > 0) texture = texture->levelFor(texelsPerPixel(*texture, corners, uv));
+    append(texture, corners, &uv, color);
 }
 
 void GeometryBatch::fill(const std::array<Vec2, 4>& corners, const Color& color) {
@@ -45,9 +48,11 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
     texture_ = texture;
     const Vertex colour{0, 0, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), 0, 0};
     const double texelsPerUV = texture != nullptr ? std::max(texture->width(), texture->height()) : 1;
-    const Vec2 scale = texture != nullptr ? Vec2{texture->uScale(), texture->vScale()} : Vec2{1, 1};
+    const TexelMap map = texture != nullptr
+                             ? TexelMap{texture->uScale(), texture->vScale(), texture->vOffset()}
+                             : TexelMap{};
     if (!quadFitsSoftwareRasterizer(corners, uv, texelsPerUV)) {
-        appendPieces(corners, uv, colour, texelsPerUV, scale);
+        appendPieces(corners, uv, colour, texelsPerUV, map);
         return;
     }
     const std::size_t base = vertices_.size();
@@ -58,8 +63,8 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
         v[i] = colour;
         v[i].x = float(corners[i].x);
         v[i].y = float(corners[i].y);
-        v[i].u = float(t.x * scale.x);
-        v[i].v = float(t.y * scale.y);
+        v[i].u = float(t.x * map.uScale);
+        v[i].v = float((t.y - map.vOffset) * map.vScale);
     }
     const int first = int(base);
     appendTriangles(first, first + 1, first + 2, first + 3);
@@ -69,7 +74,7 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
 // A grid of vertices over the part of the quad that QuadPieces keeps; neighbouring pieces share
 // their vertices, so they meet without gaps or overlaps.
 void GeometryBatch::appendPieces(const std::array<Vec2, 4>& corners, const UVQuad* uv,
-                                 const Vertex& colour, double texelsPerUV, Vec2 scale) {
+                                 const Vertex& colour, double texelsPerUV, const TexelMap& map) {
     const QuadPieces pieces = planQuadPieces(corners, uv, texelsPerUV, bounds_);
     if (pieces.empty()) return;
     const Vec2 origin = corners[0];
@@ -86,8 +91,9 @@ void GeometryBatch::appendPieces(const std::array<Vec2, 4>& corners, const UVQua
             if (uv != nullptr) {
                 const UVQuad& q = *uv;
                 const double w0 = (1 - s) * (1 - t), w1 = s * (1 - t), w2 = s * t, w3 = (1 - s) * t;
-                v.u = float((w0 * q[0].x + w1 * q[1].x + w2 * q[2].x + w3 * q[3].x) * scale.x);
-                v.v = float((w0 * q[0].y + w1 * q[1].y + w2 * q[2].y + w3 * q[3].y) * scale.y);
+                v.u = float((w0 * q[0].x + w1 * q[1].x + w2 * q[2].x + w3 * q[3].x) * map.uScale);
+                v.v = float((w0 * q[0].y + w1 * q[1].y + w2 * q[2].y + w3 * q[3].y - map.vOffset) *
+                            map.vScale);
             }
             vertices_.push_back(v);
         }
@@ -109,11 +115,16 @@ void GeometryBatch::appendPieces(const std::array<Vec2, 4>& corners, const UVQua
 void GeometryBatch::appendTriangles(int c0, int c1, int c2, int c3) {
     const Vertex& p1 = vertices_[std::size_t(c1)];
     const Vertex& p3 = vertices_[std::size_t(c3)];
-    if ((p3.x - p1.x) * (p3.y - p1.y) <= 0) {
-        indices_.insert(indices_.end(), {c0, c1, c3, c1, c2, c3});
-    } else {
-        indices_.insert(indices_.end(), {c0, c1, c2, c0, c2, c3});
-    }
+    const bool alongOneThree = (p3.x - p1.x) * (p3.y - p1.y) <= 0;
+    const std::size_t at = indices_.size();
+    indices_.resize(at + 6);
+    int* i = indices_.data() + at;
+    i[0] = c0;
+    i[1] = c1;
+    i[2] = alongOneThree ? c3 : c2;
+    i[3] = alongOneThree ? c1 : c0;
+    i[4] = c2;
+    i[5] = c3;
 }
 
 void GeometryBatch::setClip(const PixelRect* rect) {

@@ -53,8 +53,12 @@ public:
 private:
     void append(const Texture* texture, const std::array<Vec2, 4>& corners, const UVQuad* uv,
                 const Color& color);
+    // What a texture coordinate over the whole image becomes on the texels a texture keeps.
+    struct TexelMap {
+        double uScale = 1, vScale = 1, vOffset = 0;
+    };
     void appendPieces(const std::array<Vec2, 4>& corners, const UVQuad* uv, const Vertex& colour,
-                      double texelsPerUV, Vec2 scale);
+                      double texelsPerUV, const TexelMap& map);
     void appendTriangles(int c0, int c1, int c2, int c3);
 
     GeometryBackend* backend_;

@@ -176,11 +176,11 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// The top `keptRows` rows of a PNG file (every row when 0) as RGBA bytes, whatever its colour
-// type and depth; null with `error` set when it cannot be decoded. Rows below the kept ones
-// are never decoded, unless the image is interlaced. Plain C inside: libpng reports errors by
-// jumping out.
-SDL_Surface* decodePng(std::FILE* file, int keptRows, std::string* error) {
+// The `kept` rows of a PNG file as RGBA bytes, whatever its colour type and depth; null with
+// `error` set when it cannot be decoded. Rows below the kept ones are never decoded, unless
+// the image is interlaced; rows above them are decoded into one scratch row. Plain C inside:
+// libpng reports errors by jumping out.
+SDL_Surface* decodePng(std::FILE* file, RowSpan kept, std::string* error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, onPngError, onPngWarning);
     if (png == nullptr) {
         *error = "out of memory";
@@ -206,21 +206,22 @@ SDL_Surface* decodePng(std::FILE* file, int keptRows, std::string* error) {
     png_read_update_info(png, info);
     const int width = int(png_get_image_width(png, info));
     const int height = int(png_get_image_height(png, info));
-    const int rows = keptRows > 0 ? std::min(keptRows, height) : height;
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, rows, 32, SDL_PIXELFORMAT_RGBA32);
+    const int first = std::clamp(kept.first, 0, height - 1);
+    const int end = kept.count > 0 ? std::min(first + kept.count, height) : height;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, end - first, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) png_error(png, "out of memory");
     auto* pixels = static_cast<png_bytep>(surface->pixels);
-    if (passes == 1) {
-        for (int y = 0; y < rows; ++y) png_read_row(png, pixels + std::size_t(y) * surface->pitch, nullptr);
-    } else {
-        // Every pass reaches every row; those not kept land in one scratch row.
+    // Rows not kept land in one scratch row.
+    if (passes > 1 || first > 0) {
         scratch = static_cast<png_bytep>(SDL_malloc(std::size_t(width) * 4));
         if (scratch == nullptr) png_error(png, "out of memory");
-        for (int pass = 0; pass < passes; ++pass) {
-            for (int y = 0; y < height; ++y) {
-                png_read_row(png, y < rows ? pixels + std::size_t(y) * surface->pitch : scratch, nullptr);
-            }
-        }
+    }
+    const auto row = [&](int y) {
+        return y >= first && y < end ? pixels + std::size_t(y - first) * surface->pitch : scratch;
+    };
+    // Every pass of an interlaced image reaches every row.
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < (passes == 1 ? end : height); ++y) png_read_row(png, row(y), nullptr);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     SDL_free(scratch);
@@ -229,16 +230,16 @@ SDL_Surface* decodePng(std::FILE* file, int keptRows, std::string* error) {
 
 }  // namespace
 
-std::shared_ptr<ImageDecode> ImageDecode::start(std::string path, int width, int keptRows,
+std::shared_ptr<ImageDecode> ImageDecode::start(std::string path, int width, RowSpan rows,
                                                 bool withHalves) {
-    auto decode = std::make_shared<ImageDecode>(std::move(path), keptRows,
-                                                std::size_t(width) * keptRows * 4, withHalves);
+    auto decode = std::make_shared<ImageDecode>(std::move(path), rows,
+                                                std::size_t(width) * rows.count * 4, withHalves);
     workers().post(decode);
     return decode;
 }
 
-std::shared_ptr<ImageDecode> ImageDecode::now(std::string path, bool withHalves) {
-    auto decode = std::make_shared<ImageDecode>(std::move(path), 0, 0, withHalves);
+std::shared_ptr<ImageDecode> ImageDecode::now(std::string path, RowSpan rows, bool withHalves) {
+    auto decode = std::make_shared<ImageDecode>(std::move(path), rows, 0, withHalves);
     decode->claim();
     decode->run();
     return decode;
@@ -256,7 +257,7 @@ void ImageDecode::run() {
     SDL_Surface* decoded = nullptr;
     std::string error;
     if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
-        decoded = decodePng(file, keptRows_, &error);
+        decoded = decodePng(file, rows_, &error);
         std::fclose(file);
     } else {
         error = fileExists(path_) ? "the file cannot be read" : "file not found";

@@ -17,19 +17,27 @@ struct SDL_Surface;
 
 namespace engine::detail {
 
+// The rows of an image that a decode keeps: `count` rows from row `first` (0 from the top), or
+// every row from `first` on when `count` is 0.
+struct RowSpan {
+    int first = 0;
+    int count = 0;
+};
+
 class ImageDecode {
 public:
-    // Queues the decoding of the top `keptRows` rows of `path`, an image `width` pixels wide, on
-    // a worker thread, with its halved copies when `withHalves`. A decode dropped before a
-    // worker reached it is never run.
-    static std::shared_ptr<ImageDecode> start(std::string path, int width, int keptRows,
+    // Queues the decoding of the `rows` of `path`, an image `width` pixels wide (a count of rows
+    // given), on a worker thread, with its halved copies when `withHalves`. A decode dropped
+    // before a worker reached it is never run.
+    static std::shared_ptr<ImageDecode> start(std::string path, int width, RowSpan rows,
                                               bool withHalves = false);
-    // Decodes the whole of `path` on the calling thread.
-    static std::shared_ptr<ImageDecode> now(std::string path, bool withHalves = false);
+    // Decodes the `rows` of `path` (by default the whole image) on the calling thread.
+    static std::shared_ptr<ImageDecode> now(std::string path, RowSpan rows = {},
+                                            bool withHalves = false);
 
-    // Every row when `keptRows` is 0; `bytes` is what the pixels will take, as far as known.
-    ImageDecode(std::string path, int keptRows, std::size_t bytes, bool withHalves)
-        : path_(std::move(path)), keptRows_(keptRows), bytes_(bytes), withHalves_(withHalves) {}
+    // `bytes` is what the pixels will take, as far as known.
+    ImageDecode(std::string path, RowSpan rows, std::size_t bytes, bool withHalves)
+        : path_(std::move(path)), rows_(rows), bytes_(bytes), withHalves_(withHalves) {}
     ~ImageDecode();
     ImageDecode(const ImageDecode&) = delete;
     ImageDecode& operator=(const ImageDecode&) = delete;
@@ -54,7 +62,7 @@ private:
     void run();
 
     std::string path_;
-    int keptRows_;
+    RowSpan rows_;
     std::size_t bytes_;
     bool withHalves_;
     std::atomic<bool> claimed_ = false;

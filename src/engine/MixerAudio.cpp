@@ -22,9 +22,16 @@ bool isSilentDriver(const char* driver) {
 
 }  // namespace
 
-std::unique_ptr<MixerAudio> MixerAudio::open(bool acceptDummyDevice) {
+std::unique_ptr<MixerAudio> MixerAudio::open(bool acceptDummyDevice, std::string* failure) {
+    const auto report = [failure](std::string line) {
+        if (failure != nullptr) {
+            *failure = std::move(line);
+        } else {
+            log(line);
+        }
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log(std::string("no audio device (") + SDL_GetError() + "): audio is silent");
+        report(std::string("no audio device (") + SDL_GetError() + "): audio is silent");
         return nullptr;
     }
     if (!acceptDummyDevice && isSilentDriver(SDL_GetCurrentAudioDriver())) {
@@ -33,7 +40,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(bool acceptDummyDevice) {
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        log(std::string("cannot open the audio device (") + Mix_GetError() + "): audio is silent");
+        report(std::string("cannot open the audio device (") + Mix_GetError() + "): audio is silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

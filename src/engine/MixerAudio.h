@@ -18,9 +18,11 @@ class MixerAudio : public AudioBackend {
 public:
     static constexpr int kChannels = 32;
 
-    // Nothing when no device opens. `acceptDummyDevice` lets tests drive the mixer on SDL's
-    // silent dummy driver; the game treats that driver as no device.
-    static std::unique_ptr<MixerAudio> open(bool acceptDummyDevice = false);
+    // Nothing when no device opens; why goes to the log, or to `failure` when given (an
+    // opening on another thread hands it back). `acceptDummyDevice` lets tests drive the mixer
+    // on SDL's silent dummy driver; the game treats that driver as no device.
+    static std::unique_ptr<MixerAudio> open(bool acceptDummyDevice = false,
+                                            std::string* failure = nullptr);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;

@@ -21,11 +21,10 @@ Vec2 minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 
 // The largest texel coordinate the quad reaches (at least 1).
 double texelReach(const UVQuad* uv, double texelsPerUV) {
-    double reach = 1;
-    if (uv != nullptr) {
-        for (const Vec2& p : *uv) reach = std::max({reach, std::abs(p.x) * texelsPerUV, std::abs(p.y) * texelsPerUV});
-    }
-    return reach;
+    if (uv == nullptr) return 1;
+    double largest = 0;
+    for (const Vec2& p : *uv) largest = std::max({largest, std::abs(p.x), std::abs(p.y)});
+    return std::max(1.0, largest * texelsPerUV);
 }
 
 // What SDL multiplies into one int for either triangle of the quad.

@@ -44,13 +44,15 @@ SDL_Renderer* requireRenderer() {
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::string path, double usedHeight)
-    // One row more than the frames reach, so that filtering at their lower edges reads the
-    // image's own empty row as before.
+Texture::Texture(int width, int height, std::string path, UsedRows used)
+    // One row more than the frames reach on either side, so that filtering at their edges reads
+    // the image's own rows as before.
     : width_(width),
       height_(height),
-      storedRows_(std::clamp(int(std::ceil(usedHeight * height)) + 1, 1, height)),
+      firstRow_(std::clamp(int(std::floor(used.top * height)) - 1, 0, height - 1)),
+      storedRows_(std::clamp(int(std::ceil(used.bottom * height)) + 1, firstRow_ + 1, height) - firstRow_),
       vScale_(double(height) / storedRows_),
+      vOffset_(double(firstRow_) / height),
       path_(std::move(path)),
       serial_(nextSerial++) {
     liveTextures().push_back(this);
@@ -67,44 +69,53 @@ void Texture::attach(SDL_Texture* handle) {
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path, double usedHeight,
+std::shared_ptr<Texture> Texture::load(const std::string& path, UsedRows used,
                                        bool smallerCopies) {
     requireRenderer();
-    if (decodeOnDemand) return loadInBackground(path, usedHeight, smallerCopies);
-    if (const auto found = prefetches().find(path); found != prefetches().end()) {
-        auto texture = std::move(found->second);
-        prefetches().erase(found);
-        texture->prefetched_ = false;
+    if (decodeOnDemand) return loadInBackground(path, used, smallerCopies);
+    if (auto texture = takePrefetch(path)) {
         texture->complete();
         return texture;
     }
-    auto decode = detail::ImageDecode::now(path, smallerCopies);
-    const SDL_Surface& pixels = decode->pixels();
-    auto texture = std::shared_ptr<Texture>(new Texture(pixels.w, pixels.h, path, usedHeight));
+    const detail::ImageSize size = detail::checkPng(path, false);
+    auto texture = std::shared_ptr<Texture>(new Texture(size.width, size.height, path, used));
     texture->smallerCopies_ = smallerCopies;
-    texture->decode_ = std::move(decode);
-    texture->upload(std::numeric_limits<std::uint64_t>::max());
+    texture->complete();
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, double usedHeight,
+std::shared_ptr<Texture> Texture::loadInBackground(const std::string& path, UsedRows used,
                                                    bool smallerCopies) {
     requireRenderer();
+    if (auto texture = takePrefetch(path)) return texture;
+    return startLoading(path, used, smallerCopies);
+}
+
+std::shared_ptr<Texture> Texture::takePrefetch(const std::string& path) {
+    const auto found = prefetches().find(path);
+    if (found == prefetches().end()) return nullptr;
+    auto texture = std::move(found->second);
+    prefetches().erase(found);
+    texture->prefetched_ = false;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::startLoading(const std::string& path, UsedRows used,
+                                               bool smallerCopies) {
     // Without a worker to decode it soon, the file is checked whole now.
     const detail::ImageSize size = detail::checkPng(path, decodeOnDemand);
-    auto texture =
-        std::shared_ptr<Texture>(new Texture(size.width, size.height, path, usedHeight));
+    auto texture = std::shared_ptr<Texture>(new Texture(size.width, size.height, path, used));
     texture->smallerCopies_ = smallerCopies;
     if (!decodeOnDemand) {
-        texture->decode_ =
-            detail::ImageDecode::start(path, size.width, texture->storedRows_, smallerCopies);
+        texture->decode_ = detail::ImageDecode::start(
+            path, size.width, {texture->firstRow_, texture->storedRows_}, smallerCopies);
     }
     return texture;
 }
 
-void Texture::prefetch(const std::string& path, double usedHeight, bool smallerCopies) {
+void Texture::prefetch(const std::string& path, UsedRows used, bool smallerCopies) {
     if (decodeOnDemand || prefetches().contains(path)) return;
-    auto texture = loadInBackground(path, usedHeight, smallerCopies);
+    auto texture = startLoading(path, used, smallerCopies);
     texture->prefetched_ = true;
     prefetches().emplace(path, std::move(texture));
 }
@@ -116,7 +127,7 @@ bool Texture::prefetchDone(const std::string& path) {
 
 void Texture::complete() {
     if (released_ || isLoaded()) return;
-    if (!decode_) decode_ = detail::ImageDecode::now(path_, smallerCopies_);
+    if (!decode_) decode_ = detail::ImageDecode::now(path_, {firstRow_, storedRows_}, smallerCopies_);
     upload(std::numeric_limits<std::uint64_t>::max());
 }
 
@@ -170,6 +181,7 @@ bool Texture::upload(std::uint64_t deadline) {
         auto level = std::shared_ptr<Texture>(new Texture(half->w, half->h, path_));
         level->uScale_ = width_ / (factor * half->w);
         level->vScale_ = height_ / (factor * half->h);
+        level->vOffset_ = vOffset_;
         level->uploadWhole(*half);
         levels_.push_back(std::move(level));
     }
@@ -217,7 +229,7 @@ void Texture::update(int x, int y, int width, int height, const std::uint32_t* r
 
 const Texture* Texture::levelFor(double texelsPerPixel) const {
     if (levels_.empty() || !(texelsPerPixel >= 2)) return this;
-    const auto level = std::min(std::size_t(std::log2(texelsPerPixel)), levels_.size());
+    const auto level = std::min(std::size_t(std::ilogb(texelsPerPixel)), levels_.size());
     return levels_[level - 1].get();
 }
 
@@ -231,7 +243,12 @@ void Texture::release() {
     handle_ = nullptr;
 }
 
-void Texture::decodeOnlyWhenNeeded(bool onDemand) { decodeOnDemand = onDemand; }
+void Texture::decodeOnlyWhenNeeded(bool onDemand) {
+    decodeOnDemand = onDemand;
+    if (onDemand) prefetches().clear();
+}
+
+bool Texture::decodesImages() { return !decodeOnDemand; }
 
 void Texture::releaseAll() {
     for (Texture* texture : liveTextures()) texture->release();

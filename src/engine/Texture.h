@@ -26,23 +26,36 @@ namespace detail {
 class ImageDecode;
 }
 
+// The part of an image's height that its frames use, as fractions of it from the top: only
+// those rows are kept (an atlas whose frames end above its foot, or one frame of an atlas),
+// while texture coordinates still span the whole image. A height alone is a part from the top.
+struct UsedRows {
+    double top = 0;
+    double bottom = 1;
+
+    UsedRows() = default;
+    UsedRows(double usedHeight) : bottom(usedHeight) {}
+    UsedRows(double top, double bottom) : top(top), bottom(bottom) {}
+};
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Loaded when it returns (from a prefetched decode when there is one). Throws AssetError
-    // naming the file when it is missing or not an image. With `usedHeight` below 1, only that
-    // top part of the image is kept (an atlas whose frames end above its foot): less memory,
-    // while texture coordinates still span the whole image.
-    // With `smallerCopies`, halved copies are kept too, for drawing it far below its size.
-    static std::shared_ptr<Texture> load(const std::string& path, double usedHeight = 1,
+    // naming the file when it is missing or not an image. Only the `used` rows are kept (and
+    // one more on either side, so that filtering at the frames' edges reads the image's own
+    // rows): less memory. With `smallerCopies`, halved copies are kept too, for drawing it far
+    // below its size.
+    static std::shared_ptr<Texture> load(const std::string& path, UsedRows used = {},
                                          bool smallerCopies = true);
-    // Loaded by the frame loop, or by finishLoading. Throws AssetError at once for a missing or
-    // damaged file.
-    static std::shared_ptr<Texture> loadInBackground(const std::string& path,
-                                                     double usedHeight = 1,
+    // Loaded by the frame loop, or by finishLoading (from a prefetch of `path` when there is
+    // one). Throws AssetError at once for a missing or damaged file.
+    static std::shared_ptr<Texture> loadInBackground(const std::string& path, UsedRows used = {},
                                                      bool smallerCopies = true);
     // Starts loading `path` in the background for a later load of the same path, which takes
-    // the texture so made; a file already being prefetched is not loaded twice.
-    static void prefetch(const std::string& path, double usedHeight = 1, bool smallerCopies = true);
+    // the texture so made; a file already being prefetched is not loaded twice. Needs no App:
+    // a prefetch made before the App starts decodes while SDL starts its window and renderer,
+    // and the App uploads it (an App that decodes only for screenshots drops it).
+    static void prefetch(const std::string& path, UsedRows used = {}, bool smallerCopies = true);
     // True unless a prefetch of `path` is still loading.
     static bool prefetchDone(const std::string& path);
     // Waits for every texture loading in the background and uploads it now (not in Apps that
@@ -63,9 +76,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Engine use: what a texture coordinate's u and v (over the whole image) become on the
-    // pixels kept: the rows kept of the image, or a smaller copy's rounded-up size.
+    // pixels kept: (v - vOffset) * vScale on the rows kept of the image, or on a smaller copy's
+    // rounded-up size.
     double uScale() const { return uScale_; }
     double vScale() const { return vScale_; }
+    double vOffset() const { return vOffset_; }
     const std::string& path() const { return path_; }
 
     // Engine use: the renderer's handle, null while not loaded.
@@ -77,7 +92,7 @@ public:
     // Engine use: the texture or smaller copy to draw from when `texelsPerPixel` of this texture
     // fall on each window pixel (the copy with at most two texels per pixel, or the smallest).
     const Texture* levelFor(double texelsPerPixel) const;
-    // The smaller copies, halving in size, once the texture is loaded (tests).
+    // The smaller copies, halving in size, once the texture is loaded.
     std::size_t levelCount() const { return levels_.size(); }
     // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture.
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
@@ -86,12 +101,20 @@ public:
     // Engine use: decode images only for screenshots (headless Apps that draw only for them),
     // and loads every texture not loaded yet, before a screenshot.
     static void decodeOnlyWhenNeeded(bool onDemand);
+    // Images are decoded as they load (false while they are decoded only for screenshots).
+    static bool decodesImages();
     static void loadAllForScreenshot();
     // Engine use: the App releases every texture before its renderer goes.
     static void releaseAll();
 
 private:
-    Texture(int width, int height, std::string path, double usedHeight = 1);
+    Texture(int width, int height, std::string path, UsedRows used = {});
+    // A texture whose pixels a worker decodes now for a later upload (none when decoding only
+    // for screenshots).
+    static std::shared_ptr<Texture> startLoading(const std::string& path, UsedRows used,
+                                                 bool smallerCopies);
+    // The texture a prefetch of `path` made, now the load's, or null.
+    static std::shared_ptr<Texture> takePrefetch(const std::string& path);
     void attach(SDL_Texture* handle);
     // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
     bool upload(std::uint64_t deadline);
@@ -103,10 +126,12 @@ private:
     SDL_Texture* handle_ = nullptr;
     int width_;
     int height_;
+    int firstRow_;  // of the image, the first of the rows kept
     int storedRows_;
     int uploadedRows_ = 0;
     double uScale_ = 1;
     double vScale_;
+    double vOffset_;
     bool released_ = false;
     bool prefetched_ = false;
     bool smallerCopies_ = true;  // made ahead of a load that has not taken it yet

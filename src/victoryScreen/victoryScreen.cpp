@@ -14,12 +14,14 @@
 namespace {
 
 // Music off, the fanfare, the text for its time; then the battle run may go on, and the story
-// screens get their textures back in the same step.
+// screens get their textures back in the same step. The screen shows only text, so the combat
+// set goes at once and the story's set is decoded and uploaded in its place, never beside it.
 engine::Task<> celebrate(std::shared_ptr<VictoryScreen> screen) {
     engine::Timer timer;
     timer.start();
     audioUtil::stopMusic();
     audioUtil::playSound("victory");
+    textureUtil::releaseSwappableTextures();
     textureUtil::prefetchTextures(textureUtil::NON_COMBAT);
     while (timer.time() < VictoryScreen::displayTime) co_await engine::nextFrame();
     timer.stop();

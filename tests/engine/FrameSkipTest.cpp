@@ -218,10 +218,11 @@ TEST(BackgroundTextures, AnImageKeptToTheRowsItsFramesReachDrawsAsTheWholeImage)
     EXPECT_EQ(frame.at(512, 600), kRed);
 }
 
-// The smaller copies of an image kept to the rows its frames reach show the frame's own rows,
-// however the image was loaded: a green band in the lower part of a 250 x 512 atlas (odd
-// halvings: 125, 63, 32, 16 texels wide), drawn at full size and at 1/2 ... 1/16 of it, shows
-// green all along its middle row, never the red above it, the blue below or nothing.
+// The smaller copies of an image kept to the rows its frames reach (from the top, or the band's
+// own rows alone) show the frame's own rows, however the image was loaded: a green band in the
+// lower part of a 250 x 512 atlas (odd halvings: 125, 63, 32, 16 texels wide), drawn at full
+// size and at 1/2 ... 1/16 of it, shows green all along its middle row, never the red above it,
+// the blue below or nothing. Kept alone, the band's 66 rows make two copies.
 TEST(BackgroundTextures, SmallerCopiesOfAnImageKeptToItsFramesRowsShowThoseFrames) {
     constexpr int kWidth = 250, kHeight = 512, kBandTop = 320, kBandFoot = 384;
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
@@ -230,10 +231,11 @@ TEST(BackgroundTextures, SmallerCopiesOfAnImageKeptToItsFramesRowsShowThoseFrame
         std::fill_n(pixels.begin() + std::ptrdiff_t(y) * kWidth, kWidth, colour);
     }
     const double usedHeight = double(kBandFoot) / kHeight;
+    UsedRows used;
     const std::function<std::shared_ptr<Texture>(const std::string&)> loads[] = {
-        [&](const std::string& path) { return Texture::load(path, usedHeight); },
+        [&](const std::string& path) { return Texture::load(path, used); },
         [&](const std::string& path) {
-            auto texture = Texture::loadInBackground(path, usedHeight);
+            auto texture = Texture::loadInBackground(path, used);
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (!texture->isLoaded() && std::chrono::steady_clock::now() < giveUp) {
                 Texture::uploadDecoded(0.001);
@@ -241,20 +243,25 @@ TEST(BackgroundTextures, SmallerCopiesOfAnImageKeptToItsFramesRowsShowThoseFrame
             return texture;
         },
         [&](const std::string& path) {
-            Texture::prefetch(path, usedHeight);
+            Texture::prefetch(path, used);
             Texture::finishLoading();
-            return Texture::load(path, usedHeight);
+            return Texture::load(path, used);
         },
     };
-    for (std::size_t way = 0; way < std::size(loads); ++way) {
+    const UsedRows keeps[] = {UsedRows(usedHeight), UsedRows(double(kBandTop) / kHeight, usedHeight)};
+    for (std::size_t run = 0; run < 2 * std::size(loads); ++run) {
+        const UsedRows kept = keeps[run / std::size(loads)];
+        const std::size_t way = run % std::size(loads);
+        used = kept;
         SCOPED_TRACE(way == 0 ? "loaded now" : way == 1 ? "in the background" : "prefetched");
+        SCOPED_TRACE(kept.top == 0 ? "rows from the top" : "the band's rows alone");
         TempFolder folder;
         App app(drawingConfig());
         const std::string path = folder.file("band.png");
         writePng(path, kWidth, kHeight, pixels);
         const auto texture = loads[way](path);
         ASSERT_TRUE(texture->isLoaded());
-        EXPECT_EQ(texture->levelCount(), 4u);
+        EXPECT_EQ(texture->levelCount(), kept.top == 0 ? 4u : 2u);
 
         // Frame i at 1 / 2^(i-1) of its size, centred at (x_i, 0): window column 512 + x_i.
         constexpr int kDrawings = 5;

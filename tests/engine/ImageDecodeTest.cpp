@@ -127,7 +127,7 @@ TEST_P(ImageDecodeFormats, DecodeToRgbaWholeOrOnlyTheKeptRows) {
     const std::string path = folder.file("image.png");
     writePng(path, GetParam());
     expectPixels(ImageDecode::now(path)->pixels(), GetParam(), kHeight);
-    expectPixels(ImageDecode::start(path, kWidth, 4)->pixels(), GetParam(), 4);
+    expectPixels(ImageDecode::start(path, kWidth, {0, 4})->pixels(), GetParam(), 4);
     EXPECT_EQ(heldOnceWorkersLetGo(), 0u);  // the pixels went with their decodes
 }
 
@@ -153,7 +153,7 @@ TEST(ImageDecodeTest, ACutShortOrMissingFileIsAnAssetErrorNamingIt) {
     std::ofstream(cut, std::ios::binary).write(bytes.data(), std::streamsize(size / 2));
 
     for (const std::string& path : std::vector<std::string>{cut, folder.file("missing.png")}) {
-        const auto decode = ImageDecode::start(path, kWidth, kHeight);
+        const auto decode = ImageDecode::start(path, kWidth, {0, kHeight});
         try {
             decode->pixels();
             ADD_FAILURE() << path;
@@ -169,13 +169,13 @@ TEST(ImageDecodeTest, DecodesHoldTheirPixelsUntilDropped) {
     const std::string path = folder.file("image.png");
     writePng(path, {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false});
     std::vector<std::shared_ptr<ImageDecode>> decodes;
-    for (int rows = 1; rows <= 3; ++rows) decodes.push_back(ImageDecode::start(path, kWidth, rows));
+    for (int rows = 1; rows <= 3; ++rows) decodes.push_back(ImageDecode::start(path, kWidth, {0, rows}));
     for (const auto& decode : decodes) decode->pixels();
     EXPECT_EQ(ImageDecode::heldBytes(), std::size_t(kWidth * 4) * (1 + 2 + 3));
     decodes.clear();
     EXPECT_EQ(heldOnceWorkersLetGo(), 0u);
     // One dropped at once holds nothing once a worker that took it up meanwhile is done.
-    ImageDecode::start(path, kWidth, kHeight).reset();
+    ImageDecode::start(path, kWidth, {0, kHeight}).reset();
     EXPECT_EQ(heldOnceWorkersLetGo(), 0u);
 }
 

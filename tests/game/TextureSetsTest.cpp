@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "battle/battle.h"
@@ -14,6 +15,7 @@
 #include "engine/Prop.h"
 #include "engine/QuadDeck.h"
 #include "engine/RenderList.h"
+#include "engine/Tasks.h"
 #include "engine/Texture.h"
 #include "engine/Viewport.h"
 #include "support/HeadlessApp.h"
@@ -243,16 +245,32 @@ TEST_F(TextureSets, APropStillShowingAReleasedFrameDrawsNothingAndHarmsNothing) 
 
 namespace {
 
-// As in a window: images decoded on workers and uploaded by the frame loop.
-TEST(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenItsLoadReturns) {
+engine::AppConfig decodingConfig() {
     engine::setAssetDirectory(VARNHOLT_ASSET_DIR);
     engine::AppConfig config = engine::headlessConfig();
     config.drawOnlyForScreenshots = false;
-    engine::App app(config);
-    screens::createEntries();
-    battleScreen::load();
-    textureUtil::setStarMapLocationsLoader({});
-    textureUtil::loadPermTextures();
+    return config;
+}
+
+// As in a window: images decoded on workers and uploaded by the frame loop; the permanent
+// atlases loaded.
+class TextureSetsAhead : public ::testing::Test {
+protected:
+    TextureSetsAhead() : app(decodingConfig()) {
+        screens::createEntries();
+        battleScreen::load();
+        textureUtil::setStarMapLocationsLoader({});
+        textureUtil::loadPermTextures();
+    }
+    ~TextureSetsAhead() override {
+        textureUtil::unloadAll();
+        engine::dropAllTasks();
+    }
+
+    engine::App app;
+};
+
+TEST_F(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenItsLoadReturns) {
     textureUtil::loadTextures(textureUtil::START);
 
     bool loaded = false;
@@ -273,8 +291,48 @@ TEST(TextureSetsAhead, APreparedSetAndThePermanentAtlasesAreOnTheRendererWhenIts
         EXPECT_TRUE(atlas(name).deck->texture()->isLoaded()) << name;
     }
     EXPECT_FALSE(splashGfxQuads);
+}
+
+engine::Task<> loadBackdropThenSet(bool* loaded) {
+    co_await textureUtil::loadBackdrop();
+    *loaded = true;
+}
+
+// The rows of its image that an atlas's texture keeps.
+int rowsKept(std::string_view name) {
+    const engine::Texture& texture = *atlas(name).texture;
+    return int(std::lround(texture.height() / texture.vScale()));
+}
+
+// A battle shows one of the five backdrops: the combat set keeps none of their rows, and an
+// attempt keeps the rows of the one it shows (and a row on either side), loaded as in a window.
+TEST_F(TextureSetsAhead, ABattleKeepsTheRowsOfTheOneBackdropItShows) {
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    EXPECT_EQ(rowsKept("battleFields1"), 1);
+    EXPECT_EQ(rowsKept("battleFields2"), 1);
+
+    const struct {
+        std::string_view frame, atlas, other;
+        int rows;  // the frame's height in the atlas, and two
+    } attempts[] = {{"generic2.png", "battleFields1", "battleFields2", 602},
+                    {"generic5.png", "battleFields2", "battleFields1", 602},
+                    {"generic4.png", "battleFields1", "battleFields2", 1026}};
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.frame);
+        textureUtil::prefetchBackdrop(attempt.frame);
+        bool loaded = false;
+        engine::spawn(loadBackdropThenSet(&loaded), "backdrop");
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!loaded && std::chrono::steady_clock::now() < giveUp) app.step();
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(atlas(attempt.atlas).texture->isLoaded());
+        EXPECT_NEAR(rowsKept(attempt.atlas), attempt.rows, 2);
+        EXPECT_EQ(rowsKept(attempt.other), 1);
+        EXPECT_NE(frameIndex(atlas(attempt.atlas).names, attempt.frame), 0);
+    }
     textureUtil::unloadAll();
-    engine::dropAllTasks();
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    EXPECT_EQ(rowsKept("battleFields1"), 1) << "a new battle run chooses again";
 }
 
 }  // namespace

@@ -89,8 +89,9 @@ inline bool stepUntil(engine::App& app, const std::function<bool()>& done) {
 // The atlases of the catalogue, set by set, as the game loads them: the permanent ones and the
 // splash at start-up, in the background; then the non-combat set, the combat set with every
 // enemy's pack, and each cut scene's set, each prepared (prefetched and waited for frame by
-// frame) and loaded as the game does. `check` sees each set once all of it is on the renderer.
-// Leaves every swappable atlas unloaded.
+// frame) and loaded as the game does; then the combat set again with each backdrop as a battle
+// attempt loads it. `check` sees each set once all of it is on the renderer, and a battle-field
+// atlas again once per backdrop. Leaves every swappable atlas unloaded.
 inline void loadAtlasesAsInAWindow(engine::App& app,
                                    const std::function<void(const std::vector<std::string_view>&)>& check) {
     screens::createEntries();
@@ -135,6 +136,23 @@ inline void loadAtlasesAsInAWindow(engine::App& app,
         if (!stepUntil(app, [&] { return done; })) throw std::runtime_error("a set never loaded");
         if (!loaded(names)()) throw std::runtime_error("a set's load returned before its pixels");
         check(names);
+    }
+    // A battle attempt keeps the rows of the one backdrop it shows: each in turn.
+    textureUtil::loadTextures(textureUtil::COMBAT);
+    for (const std::string_view name : {"battleFields1", "battleFields2"}) {
+        std::vector<std::string> frames;  // loading a backdrop replaces the frame names
+        for (const auto& [frame, index] : *atlas(name).names) frames.push_back(frame);
+        for (const std::string& frame : frames) {
+            textureUtil::prefetchBackdrop(frame);
+            bool done = false;
+            auto load = [](bool& done) -> engine::Task<> {
+                co_await textureUtil::loadBackdrop();
+                done = true;
+            };
+            engine::spawn(load(done), "loadAtlasesAsInAWindow");
+            if (!stepUntil(app, [&] { return done; })) throw std::runtime_error("a backdrop never loaded");
+            check({name});
+        }
     }
     textureUtil::unloadAll();
 }
@@ -303,9 +321,17 @@ inline double difference(const Picture& shot, int x0, int y0, const Shade& expec
     return differences / std::max(expectedSum, 255.0 * 3);
 }
 
+// The texture keeps the rows of the frame at `uv` (a battle-field atlas keeps one backdrop's).
+inline bool rowsKept(const engine::Texture& texture, const engine::UVQuad& uv) {
+    const double top = texture.vOffset(), bottom = top + 1 / texture.vScale();
+    return std::all_of(uv.begin(), uv.end(), [&](const engine::Vec2& corner) {
+        return corner.y >= top - 1e-9 && corner.y <= bottom + 1e-9;
+    });
+}
+
 }  // namespace detail
 
-// Draws up to `framesEach` frames of `atlasName` (all of them, or a spread), each at its full
+// Draws up to `framesEach` frames of `atlasName` whose rows its texture keeps (all of them, or a spread), each at its full
 // size where the window has room for it and at 1/2, 1/4, 1/8 and 1/16 of it (an atlas drawn at
 // about its size, which keeps no halved copies, at 1/2 only), on a window-sized layer of its own,
 // and measures every drawing. A frame too big for the window is compared with the PNG.
@@ -382,7 +408,7 @@ inline std::vector<SpriteDrawing> drawAtlas(engine::App& app, std::string_view a
                                                  (uv[1].y - uv[0].y) * image.height)));
         const int h = int(std::lround(std::hypot((uv[3].x - uv[0].x) * image.width,
                                                  (uv[3].y - uv[0].y) * image.height)));
-        if (w < 1 || h < 1) continue;
+        if (w < 1 || h < 1 || !detail::rowsKept(*pack.deck->texture(), uv)) continue;
         fullSize[frame] = detail::frameArt(image, uv, w, h);
         if (w + 2 * detail::kGap <= windowWidth && h + 2 * detail::kGap <= windowHeight) {
             place(frame, 1, w, h);
