@@ -33,6 +33,7 @@
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Process.h"
+#include "engine/RenderList.h"
 #include "engine/Tasks.h"
 #include "engine/Texture.h"
 #include "frontController.h"
@@ -67,7 +68,8 @@ engine::Task<> tour() {
     const std::vector<std::string_view> fleet{enemy};
     const bool won = co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD, fleet);
     if (!won) co_return;
-    co_await model::cutScenes::playCutScene(nullptr, "howToNavigate");
+    // As the story's screens do, the victory screen is faded before the cut scene.
+    co_await model::cutScenes::playCutScene(engine::renderList().layers().back(), "howToNavigate");
     frontController::dispatch(frontController::STAR_MAP_SCREEN);
     co_await engine::waitUntil([] { return leaveStarMap; });
     frontController::dispatch(frontController::START_SCREEN);

@@ -6,6 +6,7 @@
 #include "atlases.h"
 #include "cutSceneScreen/cutSceneScreen.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 #include "frontController.h"
 #include "screenUtil.h"
 #include "textureUtil.h"
@@ -60,7 +61,15 @@ engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::str
     const CutScene* found = cutScenes.find(cutScene);
     if (!found) co_return;
     const CutScene start = *found;
-    if (layerToFade) co_await screenUtil::fadeScreen(std::move(layerToFade), 3);
+    if (layerToFade) {
+        co_await screenUtil::fadeScreen(std::move(layerToFade), 3);
+        // Behind the black, the caller's set goes before a cut scene's images are decoded and
+        // uploaded, so that the two sets are never in memory together (their end loads the
+        // story's set again). Apps that decode no images keep theirs, as ever.
+        const CutSceneDefinition* scene = definition(cutScene);
+        if (scene && scene->imageSet && engine::Texture::decodesImages())
+            textureUtil::releaseSwappableTextures();
+    }
     start();
     co_await complete.wait();
 }

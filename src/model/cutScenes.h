@@ -29,7 +29,8 @@ namespace model::cutScenes {
 // The registry is `cutScenes` with the hand-over signal `complete` (model/registries.h).
 
 // Fades `layerToFade` to black (none: no fade), runs the cut scene and returns when it is
-// complete. An unknown id is logged and returns at once. Only inside a task.
+// complete. In a window, a cut scene with an image set frees the caller's set once the fade is
+// black (releaseSwappableTextures), before its own set decodes. An unknown id is logged and returns at once. Only inside a task.
 engine::Task<> playCutScene(std::shared_ptr<engine::Layer> layerToFade, std::string cutScene);
 
 struct Scene {

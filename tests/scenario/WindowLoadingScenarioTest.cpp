@@ -7,12 +7,17 @@
 #include <filesystem>
 #include <string>
 
+#include "atlases.h"
+#include "cutSceneScreen/cutSceneScreen.h"
+#include "engine/Files.h"
 #include "engine/Layer.h"
 #include "engine/Prop.h"
 #include "engine/QuadDeck.h"
 #include "engine/RenderList.h"
 #include "engine/Texture.h"
 #include "firstBattleRoad.h"
+#include "frontController.h"
+#include "model/cutScenes.h"
 
 namespace {
 
@@ -47,6 +52,69 @@ TEST(WindowLoading, FromTheSplashToTheFirstVictoryEverySpriteHasItsPixels) {
     });
     EXPECT_EQ(stops, (std::vector<std::string>{"startScreen", "starMap", "solarSystem", "planet",
                                                "prepareBattle", "battle", "victory"}));
+}
+
+// Of the atlases of `set`: whether one still holds pixels (or is being decoded and uploaded).
+bool holdsPixels(std::string_view set) {
+    for (std::size_t i = 0; i < atlases.size(); ++i) {
+        if (atlasCatalogue[i].set != set) continue;
+        const auto& texture = atlases[i].texture;
+        if (texture && !texture->isReleased()) return true;
+        const std::string image = std::string(atlasCatalogue[i].descriptorPath) + ".png";
+        if (!engine::Texture::prefetchDone(engine::assetPath(image))) return true;
+    }
+    return false;
+}
+
+// The atlases of `set` whose pixels are not all on the renderer.
+std::vector<std::string_view> atlasesWithoutPixels(std::string_view set) {
+    std::vector<std::string_view> missing;
+    for (std::size_t i = 0; i < atlases.size(); ++i) {
+        if (atlasCatalogue[i].set != set) continue;
+        if (!atlases[i].texture || !atlases[i].texture->isLoaded())
+            missing.push_back(atlasCatalogue[i].name);
+    }
+    return missing;
+}
+
+engine::Task<> tutorialFromTheStartScreen(std::shared_ptr<engine::Layer> layer, bool* done) {
+    co_await model::cutScenes::playCutScene(std::move(layer), "howToNavigate");
+    *done = true;
+}
+
+TEST(WindowLoading, ACutSceneFreesTheCallersSetBehindItsFadeAndBringsItBackAtItsEnd) {
+    harness::Game game({.width = harness::SMALL_WINDOW_WIDTH,
+                        .height = harness::SMALL_WINDOW_HEIGHT,
+                        .showSplash = true,
+                        .windowLoading = true});
+    ASSERT_TRUE(game.stepUntilScreen("splashScreen", 2));
+    ASSERT_TRUE(game.stepUntilScreen("startScreen", gamestart::kLoadingFrames));
+    gamestart::settle(game);
+    ASSERT_EQ(atlasesWithoutPixels(textureUtil::NON_COMBAT), std::vector<std::string_view>{});
+
+    bool done = false;
+    engine::spawn(tutorialFromTheStartScreen(engine::renderList().layers().back(), &done),
+                  "tutorial");
+    int framesDecodingTheTutorial = 0;
+    int framesWithBothSets = 0;
+    int framesOnAScene = 0;
+    for (int frame = 0; frame < gamestart::kLoadingFrames && !done; ++frame) {
+        game.step();
+        const bool tutorialComing = holdsPixels(textureUtil::TUTORIAL) &&
+                                    frontController::currentScreen != "cutSceneScreen";
+        if (tutorialComing) ++framesDecodingTheTutorial;
+        if (tutorialComing && holdsPixels(textureUtil::NON_COMBAT)) ++framesWithBothSets;
+        if (frontController::currentScreen == "cutSceneScreen" && ++framesOnAScene > 2) {
+            framesOnAScene = 0;
+            cutSceneScreen::entry()->sceneComplete.set();
+        }
+    }
+    ASSERT_TRUE(done);
+    EXPECT_GT(framesDecodingTheTutorial, 0);
+    EXPECT_EQ(framesWithBothSets, 0) << "the start screen's set stayed beside the tutorial's";
+    // The story's set is whole again for the screen after the cut scene.
+    EXPECT_EQ(atlasesWithoutPixels(textureUtil::NON_COMBAT), std::vector<std::string_view>{});
+    EXPECT_FALSE(holdsPixels(textureUtil::TUTORIAL));
 }
 
 }  // namespace
