@@ -7,7 +7,7 @@
 // and its peak resident, proportional and private memory (the splash's include start-up); the
 // CPU of the start screen standing still; and the overall peaks.
 //
-//   frame_bench [mode] [enemy ship type]
+//   frame_bench [mode] [enemy ship type ...]
 //   window     (the default) a window (DISPLAY must name an X server), real time
 //   headless   the tests' App (no window, images decoded only for screenshots), real time
 //   start      a window, only up to the splash's first visible frame (for many samples of it)
@@ -60,12 +60,11 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-std::string_view enemy = ships::HUMAN_DESTROYER;
+std::vector<std::string_view> fleet{ships::HUMAN_DESTROYER};
 bool leaveStarMap = false;
 
 // The tour the driver plays once the start screen shows.
 engine::Task<> tour() {
-    const std::vector<std::string_view> fleet{enemy};
     const bool won = co_await battle::startABattle(battle::GENERIC_BATTLE_FIELD, fleet);
     if (!won) co_return;
     // As the story's screens do, the victory screen is faded before the cut scene.
@@ -96,7 +95,7 @@ bool splashShown(const engine::App& app) {
 int main(int argc, char** argv) {
     const auto started = Clock::now();
     const std::string mode = argc > 1 ? argv[1] : "window";
-    if (argc > 2) enemy = argv[2];
+    if (argc > 2) fleet.assign(argv + 2, argv + argc);
     engine::AppConfig config;
     const bool window = mode == "window" || mode == "start";
     if (!window) {
@@ -207,7 +206,9 @@ int main(int argc, char** argv) {
     const double tourWallSeconds = (msSince(tourStarted) - samplingMs) / 1000;
     segments.back().residentPeakKb = bench::residentPeakKb();
 
-    std::printf("frame_bench %s, battle against %.*s\n", mode.c_str(), int(enemy.size()), enemy.data());
+    std::printf("frame_bench %s, battle against", mode.c_str());
+    for (const std::string_view ship : fleet) std::printf(" %.*s", int(ship.size()), ship.data());
+    std::printf("\n");
     printStart();
     std::printf("%-22s %6s %9s %10s %8s %12s %11s %11s\n", "screen", "frames", "entry ms",
                 "longest ms", "mean ms", "resident MB", "proport. MB", "private MB");
