@@ -40,9 +40,10 @@ public:
     void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices) override {
         if (texture != nullptr && texture->handle() == nullptr) return;  // not loaded yet
+        const std::vector<Vertex>& drawn = texture != nullptr ? onKeptTexels(*texture, vertices) : vertices;
         SDL_RenderGeometry(renderer_, texture != nullptr ? texture->handle() : nullptr,
-                           reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           int(vertices.size()), indices.data(), int(indices.size()));
+                           reinterpret_cast<const SDL_Vertex*>(drawn.data()), int(drawn.size()),
+                           indices.data(), int(indices.size()));
     }
 
     void setClip(const PixelRect* rect) override {
@@ -55,7 +56,20 @@ public:
     }
 
 private:
+    // Texture coordinates over the whole image, mapped onto the texels the texture keeps now.
+    const std::vector<Vertex>& onKeptTexels(const Texture& texture, const std::vector<Vertex>& vertices) {
+        const double uScale = texture.uScale(), vScale = texture.vScale(), vOffset = texture.vOffset();
+        if (uScale == 1 && vScale == 1 && vOffset == 0) return vertices;
+        mapped_.assign(vertices.begin(), vertices.end());
+        for (Vertex& v : mapped_) {
+            v.u = float(v.u * uScale);
+            v.v = float((v.v - vOffset) * vScale);
+        }
+        return mapped_;
+    }
+
     SDL_Renderer* renderer_;
+    std::vector<Vertex> mapped_;
 };
 
 }  // namespace

@@ -23,6 +23,10 @@ namespace {
 constexpr int kReferenceSize = 100;
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;
+// A page keeps the rows its shelves reach, rounded up to this many: it grows as it fills.
+constexpr int kPageRowStep = 64;
+
+int pageRowsFor(int bottom) { return (bottom + kPageRowStep - 1) / kPageRowStep * kPageRowStep; }
 
 // One atlas texture, filled shelf by shelf.
 struct Page {
@@ -98,12 +102,15 @@ struct Font::Impl {
                 y = page.shelfY;
                 page.shelfX += w + kPadding;
                 page.shelfHeight = std::max(page.shelfHeight, h);
+                // One padding row below the glyph stays clear for filtering, as between shelves.
+                if (y + h + kPadding > page.texture->keptRows()) {
+                    page.texture->keepRows(pageRowsFor(y + h + kPadding));
+                }
                 return &page;
             }
         }
         if (w > kPageSize || h > kPageSize) return nullptr;
-        const std::vector<std::uint32_t> clear(std::size_t(kPageSize) * kPageSize, 0);
-        pages.push_back({Texture::fromPixels(kPageSize, kPageSize, clear.data())});
+        pages.push_back({Texture::blank(kPageSize, kPageSize, pageRowsFor(h + kPadding))});
         return place(w, h, x, y);
     }
 

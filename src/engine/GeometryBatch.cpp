@@ -48,11 +48,8 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
     texture_ = texture;
     const Vertex colour{0, 0, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), 0, 0};
     const double texelsPerUV = texture != nullptr ? std::max(texture->width(), texture->height()) : 1;
-    const TexelMap map = texture != nullptr
-                             ? TexelMap{texture->uScale(), texture->vScale(), texture->vOffset()}
-                             : TexelMap{};
     if (!quadFitsSoftwareRasterizer(corners, uv, texelsPerUV)) {
-        appendPieces(corners, uv, colour, texelsPerUV, map);
+        appendPieces(corners, uv, colour, texelsPerUV);
         return;
     }
     const std::size_t base = vertices_.size();
@@ -63,8 +60,8 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
         v[i] = colour;
         v[i].x = float(corners[i].x);
         v[i].y = float(corners[i].y);
-        v[i].u = float(t.x * map.uScale);
-        v[i].v = float((t.y - map.vOffset) * map.vScale);
+        v[i].u = float(t.x);
+        v[i].v = float(t.y);
     }
     const int first = int(base);
     appendTriangles(first, first + 1, first + 2, first + 3);
@@ -74,7 +71,7 @@ void GeometryBatch::append(const Texture* texture, const std::array<Vec2, 4>& co
 // A grid of vertices over the part of the quad that QuadPieces keeps; neighbouring pieces share
 // their vertices, so they meet without gaps or overlaps.
 void GeometryBatch::appendPieces(const std::array<Vec2, 4>& corners, const UVQuad* uv,
-                                 const Vertex& colour, double texelsPerUV, const TexelMap& map) {
+                                 const Vertex& colour, double texelsPerUV) {
     const QuadPieces pieces = planQuadPieces(corners, uv, texelsPerUV, bounds_);
     if (pieces.empty()) return;
     const Vec2 origin = corners[0];
@@ -91,9 +88,8 @@ void GeometryBatch::appendPieces(const std::array<Vec2, 4>& corners, const UVQua
             if (uv != nullptr) {
                 const UVQuad& q = *uv;
                 const double w0 = (1 - s) * (1 - t), w1 = s * (1 - t), w2 = s * t, w3 = (1 - s) * t;
-                v.u = float((w0 * q[0].x + w1 * q[1].x + w2 * q[2].x + w3 * q[3].x) * map.uScale);
-                v.v = float((w0 * q[0].y + w1 * q[1].y + w2 * q[2].y + w3 * q[3].y - map.vOffset) *
-                            map.vScale);
+                v.u = float(w0 * q[0].x + w1 * q[1].x + w2 * q[2].x + w3 * q[3].x);
+                v.v = float(w0 * q[0].y + w1 * q[1].y + w2 * q[2].y + w3 * q[3].y);
             }
             vertices_.push_back(v);
         }

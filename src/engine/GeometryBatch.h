@@ -2,7 +2,8 @@
 // Collects the quads of a frame and hands consecutive quads of one texture to the backend as one
 // triangle list (one SDL_RenderGeometry call). A new texture, a clip change or the end of the
 // frame flushes the batch. Quads too big or too far out for SDL's software renderer are drawn in
-// pieces (see QuadPieces.h).
+// pieces (see QuadPieces.h). Texture coordinates stay over the whole image: the backend maps them
+// onto the texels the texture keeps when it draws (a texture may keep more rows by then).
 #include "engine/Geometry.h"
 
 #include <array>
@@ -53,12 +54,8 @@ public:
 private:
     void append(const Texture* texture, const std::array<Vec2, 4>& corners, const UVQuad* uv,
                 const Color& color);
-    // What a texture coordinate over the whole image becomes on the texels a texture keeps.
-    struct TexelMap {
-        double uScale = 1, vScale = 1, vOffset = 0;
-    };
     void appendPieces(const std::array<Vec2, 4>& corners, const UVQuad* uv, const Vertex& colour,
-                      double texelsPerUV, const TexelMap& map);
+                      double texelsPerUV);
     void appendTriangles(int c0, int c1, int c2, int c3);
 
     GeometryBackend* backend_;

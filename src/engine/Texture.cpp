@@ -220,6 +220,59 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::u
     return texture;
 }
 
+namespace {
+
+// A transparent texture that can be drawn into.
+SDL_Texture* transparentTarget(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (handle == nullptr) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_SetRenderTarget(renderer, handle);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetRenderTarget(renderer, previousTarget);
+    return handle;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::blank(int width, int height, int keptRows) {
+    SDL_Renderer* renderer = requireRenderer();
+    if (SDL_RenderTargetSupported(renderer) == SDL_FALSE) {
+        const std::vector<std::uint32_t> clear(std::size_t(width) * height, 0);
+        return fromPixels(width, height, clear.data());
+    }
+    const int rows = std::clamp(keptRows, 1, height);
+    auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}));
+    texture->storedRows_ = texture->uploadedRows_ = rows;
+    texture->vScale_ = double(height) / rows;
+    texture->attach(transparentTarget(renderer, width, rows));
+    return texture;
+}
+
+void Texture::keepRows(int rows) {
+    rows = std::min(rows, height_);
+    if (handle_ == nullptr || rows <= storedRows_) return;
+    SDL_Renderer* renderer = requireRenderer();
+    SDL_Texture* taller = transparentTarget(renderer, width_, rows);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, taller);
+    SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
+    const SDL_Rect kept{0, 0, width_, storedRows_};
+    SDL_RenderCopy(renderer, handle_, &kept, &kept);
+    SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_DestroyTexture(handle_);
+    attach(taller);
+    storedRows_ = uploadedRows_ = rows;
+    vScale_ = double(height_) / rows;
+    ++version_;
+}
+
 void Texture::update(int x, int y, int width, int height, const std::uint32_t* rgba) {
     if (handle_ == nullptr) return;
     const SDL_Rect area{x, y, width, height};

@@ -63,6 +63,9 @@ public:
     static void finishLoading();
     // From `width` x `height` pixels, each 0xRRGGBBAA, rows from the top.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const std::uint32_t* rgba);
+    // Transparent, `width` x `height`, of which only the first `keptRows` rows are kept until
+    // keepRows keeps more (all of them on a renderer that cannot draw into textures).
+    static std::shared_ptr<Texture> blank(int width, int height, int keptRows);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -94,8 +97,14 @@ public:
     const Texture* levelFor(double texelsPerPixel) const;
     // The smaller copies, halving in size, once the texture is loaded.
     std::size_t levelCount() const { return levels_.size(); }
-    // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture.
+    // Engine use: replaces a rectangle of pixels (0xRRGGBBAA) of a live texture, within the rows
+    // it keeps.
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
+    // Rows kept of a blank texture, from the top, and keeping more of them (at most its height):
+    // a taller copy of its pixels, transparent below them, takes the old one's place. Quads
+    // queued with it before draw right, as texture coordinates are mapped when drawn.
+    int keptRows() const { return storedRows_; }
+    void keepRows(int rows);
     // Engine use: the frame loop uploads decoded pixels for about `seconds`.
     static void uploadDecoded(double seconds);
     // Engine use: decode images only for screenshots (headless Apps that draw only for them),

@@ -8,6 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/RenderList.h"
 #include "engine/TextBox.h"
+#include "engine/Texture.h"
 #include "engine/Viewport.h"
 
 #include <gtest/gtest.h>
@@ -286,3 +287,117 @@ TEST(FontPreloadTest, AnAppDrawingEveryFrameRasterisesThePreloadSetAfterItsFirst
 }
 
 }  // namespace
+
+// A headless App of its own, one pixel per unit, with text boxes of one font on it.
+struct TextScene {
+    TextScene(int width, int height, std::shared_ptr<Font> font) : font(std::move(font)) {
+        AppConfig config = headlessConfig();
+        config.width = width;
+        config.height = height;
+        app = std::make_unique<App>(config);
+        layer = std::make_shared<Layer>(std::make_shared<Viewport>(PixelRect{0, 0, width, height}, width, height),
+                                        std::make_shared<Camera>());
+        renderList().push(layer);
+    }
+    void add(const std::string& text, const Rect& rect, double size) {
+        auto box = std::make_shared<TextBox>(TextStyle{font, size, {1, 1, 1, 1}}, text);
+        box->setRect(rect);
+        box->setAlignment(HAlign::Centre, VAlign::Centre);
+        layer->insert(box);
+    }
+    Image shot(const std::string& name) {
+        EXPECT_TRUE(app->saveScreenshot(folder.file(name)));
+        return readPng(folder.file(name));
+    }
+
+    TempFolder folder;
+    std::shared_ptr<Font> font;
+    std::unique_ptr<App> app;
+    std::shared_ptr<Layer> layer;
+};
+
+int inkWithin(const Image& frame, const PixelRect& cell) {
+    int lit = 0;
+    for (int y = cell.y0; y < cell.y1; ++y) {
+        for (int x = cell.x0; x < cell.x1; ++x) lit += red(frame.at(x, y)) >= 128;
+    }
+    return lit;
+}
+
+// Glyphs at the largest raster size, one to a cell of a 2048 x 1536 window (8 x 6 cells of 256),
+// need more rows than one page has: the page they start on grows in the frame that draws them,
+// under small text drawn from it before, and the last ones go to a second page.
+TEST(FontPagesTest, TextDrawsTheSameWhetherItsPagesGrowWhileItIsOnScreenOrBeforeItIsDrawn) {
+    constexpr int kWidth = 2048, kHeight = 1536, kCell = 256;
+    const std::string big = "ABCDEFGHIJKLMNOPQRSTUVWXYZ@#%&0123456789bdfghjkl";
+    const std::string small = "Varnholt";
+    const auto layOut = [&](TextScene& scene) {
+        for (std::size_t i = 0; i < big.size(); ++i) {
+            const double x = -kWidth / 2.0 + double(i % 8) * kCell, top = kHeight / 2.0 - double(i / 8) * kCell;
+            scene.add(big.substr(i, 1), {x, top - kCell, x + kCell, top}, kCell);
+        }
+    };
+    const auto cellOf = [&](std::size_t i) {
+        const int x = int(i % 8) * kCell, y = int(i / 8) * kCell;
+        return PixelRect{x, y, x + kCell, y + kCell};
+    };
+
+    const Rect smallBox{-kWidth / 2.0, kHeight / 2.0 - 40, -kWidth / 2.0 + 256, kHeight / 2.0};
+    Image before, grown, reference;
+    {
+        // Small text first, rasterised on a page of a few rows; the big glyphs all in one frame.
+        TextScene growing(kWidth, kHeight, Font::load(kFontPath, "", 7.5, 163));
+        growing.add(small, smallBox, 30);
+        before = growing.shot("small.png");
+        layOut(growing);
+        grown = growing.shot("grown.png");
+        const Font::Glyph* first = growing.font->glyph(U'A', kCell);
+        const Font::Glyph* last = growing.font->glyph(char32_t(big.back()), kCell);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(last, nullptr);
+        EXPECT_NE(first->texture, last->texture) << "the glyphs fill more than one page";
+        for (const char c : big) {
+            const Font::Glyph* glyph = growing.font->glyph(char32_t(c), kCell);
+            ASSERT_NE(glyph, nullptr);
+            const double bottomRow = glyph->uv[2].y * glyph->texture->height();
+            EXPECT_LT(bottomRow, glyph->texture->keptRows()) << c << ": its rows and one below are kept";
+        }
+    }
+    {
+        // The same glyphs rasterised before anything is drawn.
+        TextScene preloaded(kWidth, kHeight, Font::load(kFontPath, big + small, kCell, 72));
+        preloaded.add(small, smallBox, 30);
+        layOut(preloaded);
+        reference = preloaded.shot("reference.png");
+    }
+
+    const PixelRect smallText{0, 0, 256, 40};
+    EXPECT_GT(inkWithin(before, smallText), 100);
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        EXPECT_GT(inkWithin(grown, cellOf(i)), 1000) << "glyph " << big[i] << " is drawn whole";
+    }
+    int differing = 0;
+    for (std::size_t p = 0; p < grown.pixels.size(); ++p) differing += grown.pixels[p] != reference.pixels[p];
+    EXPECT_EQ(differing, 0);
+    for (int y = smallText.y0; y < smallText.y1; ++y) {
+        for (int x = smallText.x0; x < smallText.x1; ++x) {
+            ASSERT_EQ(grown.at(x, y), before.at(x, y)) << "the small text is unchanged at " << x << ", " << y;
+        }
+    }
+}
+
+// Pages go with the App; a font that outlives it rasterises its glyphs again for the next one.
+TEST(FontPagesTest, AFontOutlivingItsAppDrawsTheSameInTheNextOne) {
+    const auto font = Font::load(kFontPath, "", 7.5, 163);
+    Image frames[2];
+    std::size_t rasterised[2] = {};
+    for (int run = 0; run < 2; ++run) {
+        TextScene scene(512, 256, font);
+        scene.add("Crew loadout: Jarvis & Malvar", {-256, -128, 256, 128}, 40);
+        frames[run] = scene.shot("run.png");
+        rasterised[run] = font->rasterisedGlyphs();
+    }
+    EXPECT_GT(inkWithin(frames[0], {0, 0, 512, 256}), 500);
+    EXPECT_EQ(frames[1].pixels, frames[0].pixels);
+    EXPECT_EQ(rasterised[1], 2 * rasterised[0]) << "every glyph rasterised again, once";
+}
