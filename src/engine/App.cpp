@@ -257,7 +257,7 @@ void App::step() {
     p.drawn += p.lastDrawn;
     settleAudioWhenOpened();
     // Glyphs a font will need, once this frame is on screen.
-    if (!config_.drawOnlyForScreenshots) Font::rasterisePreloads(0.002);
+    if (!config_.drawOnlyForScreenshots) Font::afterFrame(0.002);
 }
 
 void App::run() {

@@ -23,8 +23,10 @@ namespace {
 constexpr int kReferenceSize = 100;
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;
-// A page keeps the rows its shelves reach, rounded up to this many: it grows as it fills.
+// A page keeps the rows its shelves reach, rounded up to this many: it grows as it fills. Once
+// a frame is shown, the newest page is given at least this much room below its shelves.
 constexpr int kPageRowStep = 64;
+constexpr int kRoomAhead = 128;
 
 int pageRowsFor(int bottom) { return (bottom + kPageRowStep - 1) / kPageRowStep * kPageRowStep; }
 
@@ -38,9 +40,9 @@ struct Page {
 
 }  // namespace
 
-// Fonts whose preload set the frame loop still rasterises. Never destroyed: fonts held by the
-// game's globals go at exit, after every function-local static would.
-std::vector<Font::Impl*>& Font::preloadingFonts() {
+// Never destroyed: fonts held by the game's globals go at exit, after every function-local
+// static would.
+std::vector<Font::Impl*>& Font::liveFonts() {
     static auto* fonts = new std::vector<Impl*>;
     return *fonts;
 }
@@ -63,8 +65,10 @@ struct Font::Impl {
     std::size_t preloaded = 0;
     int preloadPixels = 0;
 
+    Impl() { liveFonts().push_back(this); }
+
     ~Impl() {
-        std::erase(preloadingFonts(), this);
+        std::erase(liveFonts(), this);
         for (auto& [size, font] : sized) TTF_CloseFont(font);
         if (reference != nullptr) TTF_CloseFont(reference);
         TTF_Quit();
@@ -87,6 +91,14 @@ struct Font::Impl {
         glyphs.clear();
         blank.clear();
         ++generation;
+    }
+
+    // The newest page grows ahead of its glyphs, outside the frames that draw them.
+    void makeRoomAhead() {
+        if (pages.empty()) return;
+        Page& page = pages.back();
+        const int bottom = page.shelfY + page.shelfHeight + kPadding;
+        if (page.texture->keptRows() - bottom < kRoomAhead) page.texture->keepRows(pageRowsFor(bottom + kRoomAhead));
     }
 
     // Finds room for a w x h glyph; null when no renderer exists.
@@ -190,9 +202,7 @@ std::shared_ptr<Font> Font::load(const std::string& path, std::string_view prelo
         loaded.preloadPixels = std::clamp(int(std::lround(pointSize * dpi / 72.0)), kMinPixelSize, kMaxPixelSize);
         // An App that draws every frame shows its first frame first; the others have it now.
         const App* app = App::current();
-        if (app != nullptr && !app->config().drawOnlyForScreenshots) {
-            preloadingFonts().push_back(&loaded);
-        } else {
+        if (app == nullptr || app->config().drawOnlyForScreenshots) {
             for (const char32_t c : loaded.preload) loaded.glyphForLine(c, loaded.preloadPixels);
             loaded.preloaded = loaded.preload.size();
         }
@@ -200,16 +210,15 @@ std::shared_ptr<Font> Font::load(const std::string& path, std::string_view prelo
     return font;
 }
 
-void Font::rasterisePreloads(double seconds) {
+void Font::afterFrame(double seconds) {
     const std::uint64_t deadline =
         SDL_GetPerformanceCounter() + std::uint64_t(seconds * double(SDL_GetPerformanceFrequency()));
-    while (!preloadingFonts().empty()) {
-        Impl& pending = *preloadingFonts().front();
-        while (pending.preloaded < pending.preload.size()) {
-            pending.glyphForLine(pending.preload[pending.preloaded++], pending.preloadPixels);
+    for (Impl* font : liveFonts()) font->makeRoomAhead();
+    for (Impl* font : liveFonts()) {
+        while (font->preloaded < font->preload.size()) {
+            font->glyphForLine(font->preload[font->preloaded++], font->preloadPixels);
             if (SDL_GetPerformanceCounter() >= deadline) return;
         }
-        preloadingFonts().erase(preloadingFonts().begin());
     }
 }
 

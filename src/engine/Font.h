@@ -5,7 +5,9 @@
 // drawing uses glyphs rasterised at the size they take on screen, packed into shared atlas
 // textures, each glyph rasterised once per pixel size. The preload set is rasterised when the
 // font loads, or, in an App that draws every frame, by the frame loop from its first frame on;
-// other glyphs and sizes when first drawn.
+// other glyphs and sizes when first drawn. An atlas keeps only the rows its glyphs reach, and a
+// few more that the frame loop adds once a frame is shown, so that new glyphs seldom make it
+// grow while a frame is built.
 #include "engine/Geometry.h"
 
 #include <cstddef>
@@ -49,8 +51,9 @@ public:
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 256;
 
-    // Engine use: the frame loop rasterises preload sets for about `seconds`.
-    static void rasterisePreloads(double seconds);
+    // Engine use: once a frame is on screen, the frame loop makes room ahead on atlases and
+    // rasterises preload sets for about `seconds`.
+    static void afterFrame(double seconds);
 
     // Glyph rasterisations so far (tests and benchmarks).
     std::size_t rasterisedGlyphs() const;
@@ -59,7 +62,7 @@ public:
 
 private:
     struct Impl;
-    static std::vector<Impl*>& preloadingFonts();
+    static std::vector<Impl*>& liveFonts();
     explicit Font(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -401,3 +401,23 @@ TEST(FontPagesTest, AFontOutlivingItsAppDrawsTheSameInTheNextOne) {
     EXPECT_EQ(frames[1].pixels, frames[0].pixels);
     EXPECT_EQ(rasterised[1], 2 * rasterised[0]) << "every glyph rasterised again, once";
 }
+
+// Once a frame is shown, the page its glyphs went to has room for another shelf of them: the
+// next new glyphs need not copy the page while their frame is built.
+TEST(FontPagesTest, AfterAFrameThePageHasRoomForMoreGlyphsOfTheSizeDrawn) {
+    AppConfig config = headlessConfig();
+    config.drawOnlyForScreenshots = false;  // as a window does
+    App app(config);
+    const auto font = Font::load(kFontPath, "", 7.5, 163);
+    auto layer = std::make_shared<Layer>(std::make_shared<Viewport>(PixelRect{0, 0, 1024, 768}, 1024, 768),
+                                         std::make_shared<Camera>());
+    renderList().push(layer);
+    auto box = std::make_shared<TextBox>(TextStyle{font, 100, {1, 1, 1, 1}}, "Victory");
+    box->setRect({-500, -100, 500, 100});
+    layer->insert(box);
+    app.step();
+    const Font::Glyph* glyph = font->glyph(U'V', 100);
+    ASSERT_NE(glyph, nullptr);
+    const double top = glyph->uv[0].y * glyph->texture->height(), bottom = glyph->uv[2].y * glyph->texture->height();
+    EXPECT_GE(glyph->texture->keptRows() - bottom, bottom - top + 1);
+}
