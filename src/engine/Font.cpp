@@ -27,8 +27,13 @@ constexpr int kPadding = 1;
 // a frame is shown, the newest page is given at least this much room below its shelves.
 constexpr int kPageRowStep = 64;
 constexpr int kRoomAhead = 128;
+// Pages keep no fewer rows (1 MB): the App has the C library map blocks of that size apart from
+// its heap, so that the pixels of a page that grew go back to the system.
+constexpr int kLeastPageRows = 256;
 
-int pageRowsFor(int bottom) { return (bottom + kPageRowStep - 1) / kPageRowStep * kPageRowStep; }
+int pageRowsFor(int bottom) {
+    return std::max(kLeastPageRows, (bottom + kPageRowStep - 1) / kPageRowStep * kPageRowStep);
+}
 
 // One atlas texture, filled shelf by shelf.
 struct Page {

@@ -222,18 +222,31 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::u
 
 namespace {
 
-// A transparent texture that can be drawn into.
-SDL_Texture* transparentTarget(SDL_Renderer* renderer, int width, int height) {
+// A texture that can be drawn into, `rows` high: the first `copiedRows` rows copied from
+// `source` (when there is one), the rest transparent.
+SDL_Texture* drawableTexture(SDL_Renderer* renderer, int width, int rows, SDL_Texture* source, int copiedRows) {
     SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
+                                            SDL_TEXTUREACCESS_TARGET, width, rows);
     if (handle == nullptr) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
     SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
     Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
     SDL_SetRenderTarget(renderer, handle);
+    if (source == nullptr) copiedRows = 0;
+    if (copiedRows > 0) {
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+        const SDL_Rect copied{0, 0, width, copiedRows};
+        SDL_RenderCopy(renderer, source, &copied, &copied);
+    }
+    const SDL_Rect below{0, copiedRows, width, rows - copiedRows};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, &below);
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
     SDL_SetRenderTarget(renderer, previousTarget);
     return handle;
 }
@@ -250,22 +263,14 @@ std::shared_ptr<Texture> Texture::blank(int width, int height, int keptRows) {
     auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}));
     texture->storedRows_ = texture->uploadedRows_ = rows;
     texture->vScale_ = double(height) / rows;
-    texture->attach(transparentTarget(renderer, width, rows));
+    texture->attach(drawableTexture(renderer, width, rows, nullptr, 0));
     return texture;
 }
 
 void Texture::keepRows(int rows) {
     rows = std::min(rows, height_);
     if (handle_ == nullptr || rows <= storedRows_) return;
-    SDL_Renderer* renderer = requireRenderer();
-    SDL_Texture* taller = transparentTarget(renderer, width_, rows);
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, taller);
-    SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
-    const SDL_Rect kept{0, 0, width_, storedRows_};
-    SDL_RenderCopy(renderer, handle_, &kept, &kept);
-    SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_Texture* taller = drawableTexture(requireRenderer(), width_, rows, handle_, storedRows_);
     SDL_DestroyTexture(handle_);
     attach(taller);
     storedRows_ = uploadedRows_ = rows;
