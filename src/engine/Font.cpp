@@ -103,7 +103,9 @@ struct Font::Impl {
         if (pages.empty()) return;
         Page& page = pages.back();
         const int bottom = page.shelfY + page.shelfHeight + kPadding;
-        if (page.texture->keptRows() - bottom < kRoomAhead) page.texture->keepRows(pageRowsFor(bottom + kRoomAhead));
+        if (page.texture->keptRows() - bottom < kRoomAhead) {
+            page.texture->keepRows(pageRowsFor(bottom + kRoomAhead));
+        }
     }
 
     // Finds room for a w x h glyph; null when no renderer exists.

@@ -224,7 +224,8 @@ namespace {
 
 // A texture that can be drawn into, `rows` high: the first `copiedRows` rows copied from
 // `source` (when there is one), the rest transparent.
-SDL_Texture* drawableTexture(SDL_Renderer* renderer, int width, int rows, SDL_Texture* source, int copiedRows) {
+SDL_Texture* drawableTexture(SDL_Renderer* renderer, int width, int rows, SDL_Texture* source,
+                             int copiedRows) {
     SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
                                             SDL_TEXTUREACCESS_TARGET, width, rows);
     if (handle == nullptr) throw std::runtime_error(std::string("texture: ") + SDL_GetError());
