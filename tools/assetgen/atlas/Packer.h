@@ -25,7 +25,7 @@ struct PackResult {
     std::vector<Placement> placements;  // one per input, same order
 };
 
-inline constexpr int kPackPadding = 3;  // pixels round each frame; the outer two are extruded
+inline constexpr int kPackPadding = 3;  // pixels round each frame; the inner two repeat its edge
 inline constexpr int kMaxImageSide = 4096;
 
 // The image of least area (any width, as high as its lowest frame reaches) that holds every
