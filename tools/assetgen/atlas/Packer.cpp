@@ -121,12 +121,13 @@ std::optional<PackResult> pack(const std::vector<PackInput>& pictures) {
     // Every width from the widest picture as it lies is tried (narrower ones would turn pictures
     // only to save width): the least area wins, and among equal areas the narrower image, whose
     // rows cost less where only one frame's rows are kept (a battle's backdrop). No pack is lower
-    // than its highest picture as it lies, so the search ends where even that height at this
-    // width would be no smaller.
+    // than the largest of its pictures' shorter sides, so the search ends where even that height
+    // at this width would be no smaller.
     int narrowest = 1, lowest = 1;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         narrowest = std::max(narrowest, storedWidth(i) + 2 * kPackPadding);
-        lowest = std::max(lowest, storedHeight(i) + 2 * kPackPadding);
+        const PackInput& p = pictures[i];
+        lowest = std::max(lowest, std::min(p.width, p.height) + 2 * kPackPadding);
     }
     std::optional<PackResult> best;
     auto area = [](const PackResult& r) { return 1ll * r.imageWidth * r.imageHeight; };
