@@ -43,7 +43,8 @@ inline constexpr AtlasEntry atlasCatalogue[] = {
     {"crew", "texturePacks/crew/crewPack", textureUtil::NON_COMBAT, false, true},
     {"characters", "texturePacks/characters/charactersPack", textureUtil::NON_COMBAT, false,
      true},
-    {"starMap", "texturePacks/starMap/starMapPack", textureUtil::NON_COMBAT},
+    // The star map's background is drawn at 1.25 texels a window pixel at the widest zoom.
+    {"starMap", "texturePacks/starMap/starMapPack", textureUtil::NON_COMBAT, false, true},
     {"locations", "texturePacks/locations/locationsPack", textureUtil::NON_COMBAT, false, false,
      true},
     {"planets", "texturePacks/planets/planetsPack", textureUtil::NON_COMBAT, false, false, true},

@@ -17,8 +17,8 @@ namespace engine {
 
 namespace {
 
-// Rows uploaded at a time: about a millisecond's work for a 2048-wide image.
-constexpr int kRowsPerSlice = 64;
+// Texels uploaded at a time, in whole rows: about a millisecond's work.
+constexpr int kTexelsPerSlice = 64 * 2048;
 
 // Never destroyed: textures held by the game's globals are destroyed at exit, after every
 // function-local static would be.
@@ -164,8 +164,9 @@ bool Texture::upload(std::uint64_t deadline) {
     }
     const SDL_Surface& pixels = decode_->pixels();
     const auto* rows = static_cast<const std::uint8_t*>(pixels.pixels);
+    const int rowsPerSlice = std::max(1, kTexelsPerSlice / width_);
     while (uploadedRows_ < storedRows_) {
-        const int count = std::min(kRowsPerSlice, storedRows_ - uploadedRows_);
+        const int count = std::min(rowsPerSlice, storedRows_ - uploadedRows_);
         const SDL_Rect area{0, uploadedRows_, width_, count};
         SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels.pitch,
                           pixels.pitch);

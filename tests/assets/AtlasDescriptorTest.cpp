@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../../tools/assetgen/atlas/FrameCatalogue.h"
+#include "../../tools/assetgen/atlas/Packer.h"
 
 namespace assetgen {
 // Names the atlas in test output instead of dumping its bytes.
@@ -62,8 +63,6 @@ std::vector<std::string> frameNames(const json& descriptor) {
     return names;
 }
 
-bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
-
 class EveryAtlas : public testing::TestWithParam<assetgen::CatalogueAtlas> {};
 
 TEST_P(EveryAtlas, DescriptorListsTheCatalogueFramesSortedByName) {
@@ -101,8 +100,6 @@ TEST_P(EveryAtlas, UvRectanglesMatchTheImageAndDoNotOverlap) {
     const auto& atlas = GetParam();
     const json d = readDescriptor(atlas.descriptorFile());
     const ImageSize image = pngSize(atlas.imagePath());
-    EXPECT_TRUE(powerOfTwo(image.width) && powerOfTwo(image.height))
-        << image.width << " x " << image.height;
     EXPECT_LE(std::max(image.width, image.height), 4096);
 
     struct Region {
@@ -131,6 +128,26 @@ TEST_P(EveryAtlas, UvRectanglesMatchTheImageAndDoNotOverlap) {
             const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
             EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
         }
+    // The image ends with its lowest frame's padding: the game keeps every row, so no row is
+    // there for nothing.
+    double lowest = 0;
+    for (const Region& r : regions) lowest = std::max(lowest, r.y1);
+    EXPECT_NEAR(image.height - lowest, assetgen::kPackPadding, 1e-6) << image.height;
+}
+
+// A battle keeps the rows of the one backdrop it shows: no other backdrop may share them, or
+// they would be kept as wide as both.
+TEST(AtlasCatalogue, EachBackdropHasItsRowsToItself) {
+    for (const char* name : {"battleFields1", "battleFields2"}) {
+        const auto& atlas = atlasNamed(name);
+        const ImageSize image = pngSize(atlas.imagePath());
+        const json descriptor = readDescriptor(atlas.descriptorFile());
+        for (const json& frame : descriptor["frames"]) {
+            const json& uv = frame["uvRect"];
+            const double width = (uv["u1"].get<double>() - uv["u0"].get<double>()) * image.width;
+            EXPECT_NEAR(image.width - width, 2 * assetgen::kPackPadding, 1e-6) << frame["name"];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Atlases, EveryAtlas, testing::ValuesIn(assetgen::atlasCatalogue()),
@@ -169,11 +186,12 @@ TEST(AtlasCatalogue, EveryAtlasHasItsPathAndFrameCount) {
     const std::map<std::string, std::pair<std::string, std::size_t>> expected = {
         {"shared", {"texturePacks/shared/sharedPack", 36}},
         {"stars", {"texturePacks/stars/starsPack", 6}},
-        {"ships", {"texturePacks/ships/shipsPack", 22}},
+        // pcShip and the star map's stars and grid are shown by nothing, and left out.
+        {"ships", {"texturePacks/ships/shipsPack", 21}},
         {"splash", {"texturePacks/splash/splashPack", 2}},
         {"crew", {"texturePacks/crew/crewPack", 8}},
         {"characters", {"texturePacks/characters/charactersPack", 16}},
-        {"starMap", {"texturePacks/starMap/starMapPack", 7}},
+        {"starMap", {"texturePacks/starMap/starMapPack", 1}},
         {"locations", {"texturePacks/locations/locationsPack", 3}},
         {"planets", {"texturePacks/planets/planetsPack", 43}},
         {"particles", {"texturePacks/particles/particlesPack", 1}},
@@ -204,7 +222,7 @@ TEST(AtlasCatalogue, GivenPictureSizesAreKept) {
         {"ships", "pcShipNoOutline.png", 256, 512},    {"ships", "pcShipForBattle20.png", 199, 485},
         {"splash", "kestraneLogo.png", 1002, 555},     {"splash", "tavvikattribution.png", 1024, 450},
         {"crew", "frankNude.png", 300, 300},           {"characters", "ungiri.png", 300, 300},
-        {"starMap", "starmapBackground.png", 1502, 1002}, {"starMap", "grid.png", 160, 200},
+        {"starMap", "starmapBackground.png", 1502, 1002}, {"locations", "blueStar.png", 600, 600},
         {"locations", "redStar.png", 600, 600},        {"planets", "artemis1-1.png", 200, 200},
         {"planets", "chara2_1.png", 200, 200},         {"particles", "greyDot.png", 10, 10},
         {"weapons", "antVenom10.png", 98, 107},        {"battleFields2", "generic5.png", 1024, 600},

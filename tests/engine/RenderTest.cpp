@@ -131,25 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(90 * std::get<1>(info.param));
     });
 
-// A 700 x 400 frame at the foot of a 2048 x 2048 atlas, where the cut-scene stills are packed,
+// A 700 x 400 frame at the foot of a 706 x 4060 atlas, as the tutorial's stills are packed,
 // drawn 1:1: every pixel shows its own quadrant's colour, exactly once (a half-transparent frame
 // is as even as an opaque one, so its pieces neither overlap nor leave gaps).
 class LargeAtlasFrame : public RenderTest, public testing::WithParamInterface<double> {};
 
 TEST_P(LargeAtlasFrame, DrawsOneToOneWithoutFaultOrSeams) {
-    constexpr int kAtlas = 2048, kX = 3, kY = 1627, kW = 700, kH = 400;
+    constexpr int kAtlasWidth = 706, kAtlasHeight = 4060, kX = 3, kY = 3657, kW = 700, kH = 400;
     constexpr std::uint32_t kYellow = 0xFFFF00FF;
-    std::vector<std::uint32_t> atlas(std::size_t(kAtlas) * kAtlas, kRed);
+    std::vector<std::uint32_t> atlas(std::size_t(kAtlasWidth) * kAtlasHeight, kRed);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const bool right = x >= kW / 2, lower = y >= kH / 2;
-            atlas[std::size_t(kY + y) * kAtlas + kX + x] =
+            atlas[std::size_t(kY + y) * kAtlasWidth + kX + x] =
                 lower ? (right ? kWhite : kYellow) : (right ? kBlue : kGreen);
         }
     }
-    auto deck = std::make_shared<QuadDeck>(Texture::fromPixels(kAtlas, kAtlas, atlas.data()), 1);
-    deck->setUVQuad(1, uvQuadOf(double(kX) / kAtlas, double(kY) / kAtlas, double(kX + kW) / kAtlas,
-                                double(kY + kH) / kAtlas));
+    auto deck = std::make_shared<QuadDeck>(
+        Texture::fromPixels(kAtlasWidth, kAtlasHeight, atlas.data()), 1);
+    deck->setUVQuad(1, uvQuadOf(double(kX) / kAtlasWidth, double(kY) / kAtlasHeight,
+                                double(kX + kW) / kAtlasWidth, double(kY + kH) / kAtlasHeight));
     deck->setRect(1, -kW / 2, -kH / 2, kW / 2, kH / 2);
     auto frame = std::make_shared<Prop>(deck, 1);
     frame->setLoc(0, 50);  // window pixels 162..862 by 134..534

@@ -316,7 +316,7 @@ TEST_F(TextureSetsAhead, ABattleKeepsTheRowsOfTheOneBackdropItShows) {
         int rows;  // the frame's height in the atlas, and two
     } attempts[] = {{"generic2.png", "battleFields1", "battleFields2", 602},
                     {"generic5.png", "battleFields2", "battleFields1", 602},
-                    {"generic4.png", "battleFields1", "battleFields2", 1026}};
+                    {"generic4.png", "battleFields1", "battleFields2", 602}};
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.frame);
         textureUtil::prefetchBackdrop(attempt.frame);

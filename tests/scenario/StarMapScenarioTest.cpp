@@ -2,7 +2,10 @@
 // star taps, and trips with their check, arrival, interruption and resumption.
 #include <cmath>
 
+#include "atlases.h"
+#include "engine/QuadDeck.h"
 #include "engine/Random.h"
+#include "engine/Texture.h"
 #include "engine/TextBox.h"
 #include "explorationHarness.h"
 #include "starMapScreen/shipTravel.h"
@@ -163,6 +166,29 @@ TEST_F(StarMap, AMouseHasNoZoomButTwoFingersPinchInWholeSteps) {
     touch(TouchPhase::Down, 1, 40, 120);
     touch(TouchPhase::Move, 1, 50, 120);
     expectNear(mapFit(), {fitBefore.x - 10, fitBefore.y});
+}
+
+// The star map's atlas keeps no halved copies, which a quad uses only from two texels a window
+// pixel up: even zoomed out to the widest, the background stays below that.
+TEST_F(StarMap, TheBackgroundPutsFewerThanTwoTexelsOnAWindowPixelAtTheWidestZoom) {
+    boot(InputMode::Touch, 1024, 768);  // the game's window
+    setSystems({"artemis"}, "artemis");
+    game().show(frontController::STAR_MAP_SCREEN);
+    touch(TouchPhase::Down, 1, 60, 100);
+    touch(TouchPhase::Down, 2, 200, 100);
+    for (int x = 199; map().scale() < 5.0 && x > 100; --x) touch(TouchPhase::Move, 2, x, 100);
+    ASSERT_EQ(map().scale(), 5.0);
+    const auto background = mapProp("starMapBackground");
+    ASSERT_TRUE(background && starMapTex);
+    const engine::Rect world = *background->worldRect();
+    const engine::Vec2 from = mapToWindow({world.xMin, world.yMin});
+    const engine::Vec2 to = mapToWindow({world.xMax, world.yMax});
+    const engine::UVQuad& uv = *starMapGfxQuads->uvQuad(background->index());
+    const double texelsAcross = (uv[1].x - uv[0].x) * starMapTex->width();
+    const double texelsDown = (uv[3].y - uv[0].y) * starMapTex->height();
+    EXPECT_LT(texelsAcross / std::abs(to.x - from.x), 2.0);
+    EXPECT_LT(texelsDown / std::abs(to.y - from.y), 2.0);
+    EXPECT_GT(texelsAcross / std::abs(to.x - from.x), 1.0) << "not measured at the widest zoom";
 }
 
 TEST_F(StarMap, LiftingASecondFingerWhileTheFirstRestsOnAStarTapsIt) {

@@ -167,8 +167,8 @@ struct SpriteDrawing {
     double error = 0;
 };
 
-// The most a correct drawing is off in SDL's software renderer: up to 0.67, on thin lines,
-// six-pixel stars at 1/16 and the 16-texel particle image, which that renderer stretches by a
+// The most a correct drawing is off in SDL's software renderer: up to 0.68, on thin lines,
+// shots and stars a few pixels wide at 1/16 and the 16-texel particle image, which that renderer stretches by a
 // texel; most correct drawings stay below 0.1 at 1/2 and 0.3 at 1/16. A missing picture is 1,
 // one from the wrong rows of its atlas typically 0.8 to 1.2.
 inline constexpr double kSoftwareTolerance = 0.75;

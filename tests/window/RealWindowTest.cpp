@@ -18,7 +18,7 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 
 // GL samples exactly: full-size drawings match the PNG to 0.001, and the smaller ones are at
-// most 0.32 off (the star map's one-pixel grid lines at 1/2 and 1/4), most below 0.1.
+// most 0.27 off (the ten-texel exhaust dot at 1/8), most below 0.1.
 constexpr double kGlTolerance = 0.45;
 
 std::string rendererName() {

@@ -85,26 +85,18 @@ inline std::vector<CatalogueFrame> stars() {
     return f;
 }
 
+// Frames that nothing shows are left out: an outlined player's ship here, and loose stars and a
+// grid beside the star map's background.
 inline std::vector<CatalogueFrame> ships() {
     std::vector<CatalogueFrame> f;
     add(f, "pcShipNoOutline", 256, 512);
     run(f, "pcShipForBattle", 1, 20, 199, 485);
-    add(f, "pcShip", 256, 512);
     return f;
 }
 
 inline std::vector<CatalogueFrame> portraits(std::initializer_list<const char*> names) {
     std::vector<CatalogueFrame> f;
     for (const char* name : names) add(f, name, 300, 300);
-    return f;
-}
-
-inline std::vector<CatalogueFrame> starMap() {
-    std::vector<CatalogueFrame> f;
-    add(f, "starmapBackground", 1502, 1002);
-    for (const char* star : {"blueStar", "orangeStar", "redStar", "whiteStar", "yellowStar"})
-        add(f, star, 100, 100);
-    add(f, "grid", 160, 200);
     return f;
 }
 
@@ -199,7 +191,7 @@ inline std::vector<AtlasFrames> drawnAtlases() {
                     "pirate", "pirateQueen", "proctor", "syrmaConsultant", "takatakaPilot",
                     "ungiri"}),
          true},
-        {"starMap", starMap()},
+        {"starMap", V{{"starmapBackground.png", 1502, 1002}}},
         {"locations",
          V{{"blueStar.png", 600, 600}, {"redStar.png", 600, 600}, {"yellowStar.png", 600, 600}},
          true},

@@ -1,7 +1,6 @@
 #include "atlas/Packer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <tuple>
 
@@ -74,10 +73,12 @@ private:
 
 bool laidOnSide(const PackInput& p) { return p.height * 2 > p.width * 3; }
 
+// Packs at width `w`, as tall as it needs (up to the largest side); the image's height is the
+// foot of its lowest cell, so no row is kept for nothing.
 std::optional<PackResult> tryPack(const std::vector<PackInput>& pictures,
-                                  const std::vector<std::size_t>& order, int w, int h) {
-    Skyline sky(w, h);
-    PackResult result{w, h, std::vector<Placement>(pictures.size())};
+                                  const std::vector<std::size_t>& order, int w) {
+    Skyline sky(w, kMaxImageSide);
+    PackResult result{w, 0, std::vector<Placement>(pictures.size())};
     for (std::size_t index : order) {
         const PackInput& p = pictures[index];
         // Tall pictures lie on their side; others turn only where nothing else fits.
@@ -96,6 +97,7 @@ std::optional<PackResult> tryPack(const std::vector<PackInput>& pictures,
         if (!spot) return std::nullopt;
         result.placements[index] = {spot->first + kPackPadding, spot->second + kPackPadding,
                                     rotated, p.width, p.height};
+        result.imageHeight = std::max(result.imageHeight, spot->second + sh);
     }
     return result;
 }
@@ -116,26 +118,25 @@ std::optional<PackResult> pack(const std::vector<PackInput>& pictures) {
         return storedWidth(a) > storedWidth(b);
     });
 
-    long long area = 0;
-    for (const PackInput& p : pictures)
-        area += static_cast<long long>(p.width + 2 * kPackPadding) * (p.height + 2 * kPackPadding);
-
-    // Candidate sizes, smallest area first; among equals the squarer, then the wider.
-    std::vector<std::pair<int, int>> sizes;
-    for (int w = 16; w <= kMaxImageSide; w *= 2)
-        for (int h = 16; h <= kMaxImageSide; h *= 2)
-            if (static_cast<long long>(w) * h >= area && w * 4 >= h && h * 4 >= w)
-                sizes.emplace_back(w, h);
-    std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
-        const long long areaA = 1ll * a.first * a.second, areaB = 1ll * b.first * b.second;
-        if (areaA != areaB) return areaA < areaB;
-        const int skewA = std::abs(a.first - a.second), skewB = std::abs(b.first - b.second);
-        if (skewA != skewB) return skewA < skewB;
-        return a.first > b.first;
-    });
-    for (auto [w, h] : sizes)
-        if (auto result = tryPack(pictures, order, w, h)) return result;
-    return std::nullopt;
+    // Every width from the widest picture as it lies is tried (narrower ones would turn pictures
+    // only to save width): the least area wins, and among equal areas the narrower image, whose
+    // rows cost less where only one frame's rows are kept (a battle's backdrop). No pack is lower
+    // than the largest of its pictures' shorter sides, so the search ends where even that height
+    // at this width would be no smaller.
+    int narrowest = 1, lowest = 1;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        narrowest = std::max(narrowest, storedWidth(i) + 2 * kPackPadding);
+        const PackInput& p = pictures[i];
+        lowest = std::max(lowest, std::min(p.width, p.height) + 2 * kPackPadding);
+    }
+    std::optional<PackResult> best;
+    auto area = [](const PackResult& r) { return 1ll * r.imageWidth * r.imageHeight; };
+    for (int w = narrowest; w <= kMaxImageSide; ++w) {
+        if (best && 1ll * w * lowest >= area(*best)) break;
+        auto result = tryPack(pictures, order, w);
+        if (result && (!best || area(*result) < area(*best))) best = std::move(result);
+    }
+    return best;
 }
 
 }  // namespace assetgen

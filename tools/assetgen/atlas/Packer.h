@@ -1,5 +1,5 @@
 #pragma once
-// Places frame pictures in one power-of-two image, skyline bottom-left, with a padded border
+// Places frame pictures in one image of the least area, skyline bottom-left, with a padded border
 // round every frame. Tall pictures are laid on their side (a quarter turn clockwise), which
 // packs them tighter and gives the loader's rotated path real data.
 #include <optional>
@@ -25,11 +25,11 @@ struct PackResult {
     std::vector<Placement> placements;  // one per input, same order
 };
 
-inline constexpr int kPackPadding = 3;  // pixels round each frame; the outer two are extruded
+inline constexpr int kPackPadding = 3;  // pixels round each frame; the inner two repeat its edge
 inline constexpr int kMaxImageSide = 4096;
 
-// The smallest power-of-two image that holds every picture, or nothing if none up to
-// 4096 x 4096 does. The result depends only on the inputs.
+// The image of least area (any width, as high as its lowest frame reaches) that holds every
+// picture, or nothing if none up to 4096 x 4096 does. The result depends only on the inputs.
 std::optional<PackResult> pack(const std::vector<PackInput>& pictures);
 
 }  // namespace assetgen

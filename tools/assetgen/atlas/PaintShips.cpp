@@ -60,7 +60,7 @@ void plume(cairo_t* cr, double x, double y, double rx, double length, const Rgba
     ellipseGlow(cr, x, y, rx * 0.9, rx * 0.5, withAlpha(hex(0xffffff), 0.5 + 0.5 * power));
 }
 
-void pcShip(cairo_t* cr, double phase, bool outlined) {
+void pcShip(cairo_t* cr, double phase) {
     const Rgba steel = hex(0x9fb4c8), cyan = hex(0x52e5ff), warm = art::kAccentWarm;
     const Rgba line = hex(0x1e2c3a);
     // The engines breathe once a loop with a quicker flicker on top; both repeat exactly.
@@ -120,7 +120,6 @@ void pcShip(cairo_t* cr, double phase, bool outlined) {
                       {0.16, 0.82}, {0.07, 0.9}});
     hullFill(cr, steel, -0.22, 0.22);
     cairo_fill_preserve(cr);
-    cairo_path_t* body = cairo_copy_path(cr);
     outline(cr, line, 2);
     // a raised spine with vents either side and warm stripes running back from the canopy
     roundedRect(cr, -0.045, -0.2, 0.09, 0.95, 0.04);
@@ -172,12 +171,6 @@ void pcShip(cairo_t* cr, double phase, bool outlined) {
     ellipseGlow(cr, -0.9, 0.62, 0.12, 0.05, withAlpha(hex(0xff4040), blink));
     ellipseGlow(cr, 0.9, 0.62, 0.12, 0.05, withAlpha(hex(0x40ff80), blink));
     ellipseGlow(cr, 0, 0.86, 0.06, 0.03, withAlpha(hex(0xffffff), 1.25 - blink));
-    if (outlined) {
-        cairo_new_path(cr);
-        cairo_append_path(cr, body);
-        outline(cr, withAlpha(cyan, 0.9), 3);
-    }
-    cairo_path_destroy(body);
 }
 
 void llaxonFighter(cairo_t* cr, double phase) {
@@ -666,7 +659,7 @@ void turret(cairo_t* cr, const Rgba& base, int barrels, double barrelLength, dou
 using Hull = void (*)(cairo_t* cr, double phase);
 const std::map<std::string, Hull>& hulls() {
     static const std::map<std::string, Hull> all = {
-        {"pcShip", [](cairo_t* cr, double phase) { pcShip(cr, phase, false); }},
+        {"pcShip", pcShip},
         {"llaxonFighter", llaxonFighter},
         {"llaxonDestroyer", llaxonDestroyer},
         {"pirateFighter", pirateFighter},
@@ -822,12 +815,12 @@ void turretFrame(const FrameCanvas& c) {
 void paintShips(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
     const std::string& n = c.name;
-    if (n == "pcShip" || n == "pcShipNoOutline") {
+    if (n == "pcShipNoOutline") {
         const double fit = fitOf("pcShip");
         cairo_save(cr);
         cairo_translate(cr, c.width / 2.0, c.height / 2.0);
         cairo_scale(cr, c.width / 2.0 * fit, c.height / 2.0 * fit);
-        pcShip(cr, 0.25, n == "pcShip");
+        pcShip(cr, 0.25);
         cairo_restore(cr);
     } else if (isRun(n, "pcShipForBattle")) {
         art::ship(cr, "pcShip", c.width, c.height, (trailingNumber(n) - 1) / 20.0);

@@ -343,26 +343,9 @@ void dustTile(const FrameCanvas& c, int index) {
     motes(c, own, [&](double x, double y) { return edgeDistance(c, x, y) >= border; });
 }
 
-void grid(const FrameCanvas& c) {
-    cairo_t* cr = c.cr;
-    cairo_set_line_width(cr, 1.5);
-    setColor(cr, withAlpha(art::kAccent, 0.35));
-    for (int x = 0; x <= c.width; x += 40) {
-        cairo_move_to(cr, x + 0.75, 0);
-        cairo_line_to(cr, x + 0.75, c.height);
-    }
-    for (int y = 0; y <= c.height; y += 40) {
-        cairo_move_to(cr, 0, y + 0.75);
-        cairo_line_to(cr, c.width, y + 0.75);
-    }
-    cairo_stroke(cr);
-}
-
 Rgba starColour(const std::string& name) {
     if (name == "blueStar") return hex(0x7fb0ff);
-    if (name == "orangeStar") return hex(0xff9a3a);
     if (name == "redStar") return hex(0xff4a30);
-    if (name == "whiteStar") return hex(0xf0f4ff);
     return hex(0xffd84a);
 }
 
@@ -409,8 +392,6 @@ void paintSpace(const FrameCanvas& c) {
         dustTile(c, trailingNumber(n));
     else if (n == "starmapBackground")
         nebula(c.surface, 4401, hex(0x02030a), hex(0x102a5a), hex(0x3a1450), 0.8);
-    else if (n == "grid")
-        grid(c);
     else if (isRun(n, "generic"))
         battleField(c, trailingNumber(n));
     else if (n.size() > 4 && n.compare(n.size() - 4, 4, "Star") == 0)
