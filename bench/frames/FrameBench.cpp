@@ -1,11 +1,12 @@
-// The game's frame times and memory through every texture-set change of a play-through, in a
-// real window or headless: start-up to the first frame and to the splash's first visible frame
-// (in a window, to their presents, as the floor's is measured), the splash, the start screen (non-combat set), a battle (combat set and its enemy pack; the
-// human destroyer unless a ship type is named), the victory and the non-combat set after it, a
-// tutorial cut scene (its set and the non-combat set after it), the star map and the start
-// screen again. Prints, per screen shown, the frame that entered it, its longest and mean frame
-// and its peak resident, proportional and private memory (the splash's include start-up); the
-// CPU of the start screen standing still; and the overall peaks.
+// The game's frame times and memory through every texture-set change of a play-through, in a real
+// window or headless: start-up to the first frame and to the splash's first visible frame (in a
+// window, to their presents, as the floor's is measured), the splash, the start screen (non-combat
+// set), a battle (combat set and its enemy pack; the human destroyer unless a ship type is named),
+// the victory and the non-combat set after it, a tutorial cut scene (its set and the non-combat set
+// after it), the star map and the start screen again. Prints, per screen shown, the frame that
+// entered it, its longest and mean frame and its peak resident, proportional and private memory
+// (the splash's include start-up); the CPU of the start screen standing still; and the overall
+// peaks.
 //
 //   frame_bench [mode] [enemy ship type ...]
 //   window     (the default) a window (DISPLAY must name an X server), real time
