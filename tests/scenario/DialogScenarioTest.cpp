@@ -182,8 +182,9 @@ TEST_F(DialogScenario, TheEndedDialogStaysReadableOnOtherScreens) {
 
 TEST_F(DialogScenario, EightOptionsFillEightRows) {
     DialogDefinition many{.id = "testEight", .terminalOptions = {"o8"}};
+    const auto numbered = [](std::string prefix, int i) { return prefix += std::to_string(i); };
     for (int i = 1; i <= 8; ++i)
-        many.options.push_back({.name = "o" + std::to_string(i), .question = "Option " + std::to_string(i)});
+        many.options.push_back({.name = numbered("o", i), .question = numbered("Option ", i)});
     registerDefinition(std::move(many));
     gameState.dialog = "testEight";
     frontController::dispatch(frontController::DIALOG_SCREEN);

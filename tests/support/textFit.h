@@ -87,7 +87,9 @@ inline std::vector<std::string> faults(const engine::TextBox& box, const engine:
     std::vector<std::string> found;
     if (text.empty()) return found;
     const auto say = [&](const std::string& what) {
-        found.push_back("\"" + std::string(text) + "\": " + what);
+        std::string line = "\"";
+        line.append(text).append("\": ").append(what);
+        found.push_back(std::move(line));
     };
     const engine::Rect rect = box.rect().normalised();
     const double size = box.style().size;
