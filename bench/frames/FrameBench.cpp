@@ -1,11 +1,12 @@
-// The game's frame times and memory through every texture-set change of a play-through, in a
-// real window or headless: start-up to the first frame and to the splash's first visible frame,
-// the splash, the start screen (non-combat set), a battle (combat set and its enemy pack; the
-// human destroyer unless a ship type is named), the victory and the non-combat set after it, a
-// tutorial cut scene (its set and the non-combat set after it), the star map and the start
-// screen again. Prints, per screen shown, the frame that entered it, its longest and mean frame
-// and its peak resident, proportional and private memory (the splash's include start-up); the
-// CPU of the start screen standing still; and the overall peaks.
+// The game's frame times and memory through every texture-set change of a play-through, in a real
+// window or headless: start-up to the first frame and to the splash's first visible frame (in a
+// window, to their presents, as the floor's is measured), the splash, the start screen (non-combat
+// set), a battle (combat set and its enemy pack; the human destroyer unless a ship type is named),
+// the victory and the non-combat set after it, a tutorial cut scene (its set and the non-combat set
+// after it), the star map and the start screen again. Prints, per screen shown, the frame that
+// entered it, its longest and mean frame and its peak resident, proportional and private memory
+// (the splash's include start-up); the CPU of the start screen standing still; and the overall
+// peaks.
 //
 //   frame_bench [mode] [enemy ship type ...]
 //   window     (the default) a window (DISPLAY must name an X server), real time
@@ -110,8 +111,12 @@ int main(int argc, char** argv) {
     if (window) varnholt::startDecodingSplash();
     engine::App app(config);
     varnholt::startUp({}, [] { model::encounter::registerScript("benchTour", tour); });
+    // Times to a frame's present: when it is on the screen, as the floor's is.
+    const auto msToPresent = [&] {
+        return std::chrono::duration<double, std::milli>(app.lastPresented() - started).count();
+    };
     app.step();
-    const double firstFrameMs = msSince(started);
+    const double firstFrameMs = window ? msToPresent() : msSince(started);
     // In a window, the frames until the splash's image shows, paced as the game paces them.
     double splashMs = 0;
     int framesBeforeSplash = 1;
@@ -122,7 +127,7 @@ int main(int argc, char** argv) {
         const double spent = msSince(frameStart);
         if (!shown && spent < 1000.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(1000.0 / 60 - spent));
     }
-    if (window) splashMs = msSince(started);
+    if (window) splashMs = msToPresent();
     const auto printStart = [&] {
         std::printf("first frame after start: %.1f ms\n", firstFrameMs);
         if (window) std::printf("splash shown after start: %.1f ms (frame %d)\n", splashMs, framesBeforeSplash);

@@ -7,6 +7,7 @@
 #include "engine/FrameClock.h"
 #include "engine/FrameRecord.h"
 #include "engine/GeometryBatch.h"
+#include "engine/ImageDecode.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
 #include "engine/RendererAccess.h"
@@ -85,6 +86,8 @@ struct App::Platform {
     std::unique_ptr<GeometryBatch> batch;
     int lastDrawCalls = 0;
     bool mustDraw = true;  // the window's contents were lost, or nothing was drawn yet
+    bool firstFrame = true;
+    std::chrono::steady_clock::time_point presented;
     bool lastDrawn = false;
     long drawn = 0;
 
@@ -163,6 +166,9 @@ App::App(const AppConfig& config) : config_(config) {
     renderList().clear();
     currentApp = this;
     currentRendererHandle = p.renderer;
+    // Images the game starts loading before its first frame is on screen wait for it: software
+    // GL draws that frame on every core. Those decoding already (started before the App) go on.
+    detail::ImageDecode::holdBack(true);
 }
 
 App::~App() {
@@ -172,6 +178,7 @@ App::~App() {
     shutdownAudio();
     renderList().clear();
     input().reset();
+    detail::ImageDecode::holdBack(false);
     currentApp = nullptr;
     currentRendererHandle = nullptr;
 }
@@ -181,6 +188,7 @@ App* App::current() { return currentApp; }
 int App::lastFrameDrawCalls() const { return platform_->lastDrawCalls; }
 bool App::lastFrameDrawn() const { return platform_->lastDrawn; }
 long App::framesDrawn() const { return platform_->drawn; }
+std::chrono::steady_clock::time_point App::lastPresented() const { return platform_->presented; }
 
 void App::pumpEvents() {
     const double w = config_.width;
@@ -253,8 +261,13 @@ void App::step() {
     if (p.lastDrawn && !config_.drawOnlyForScreenshots) {
         rasterise();
         SDL_RenderPresent(p.renderer);
+        p.presented = std::chrono::steady_clock::now();
     }
     p.drawn += p.lastDrawn;
+    if (p.firstFrame) {
+        p.firstFrame = false;
+        detail::ImageDecode::holdBack(false);
+    }
     settleAudioWhenOpened();
     // Glyphs a font will need, once this frame is on screen.
     if (!config_.drawOnlyForScreenshots) Font::afterFrame(0.002);

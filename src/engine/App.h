@@ -2,9 +2,11 @@
 // The application: SDL, the window (or a headless offscreen target), the renderer and the frame
 // loop. One frame: (1) advance the frame clock, (2) input events to the installed callbacks,
 // (3) the task pass, (4) animations, then camera fitters, (5) draw the render list, (6) present.
-// One App exists at a time.
+// One App exists at a time. Image decodes started before its first frame is presented wait
+// until it is (they run at once where they are needed sooner).
 #include "engine/Input.h"
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -63,6 +65,9 @@ public:
     // been drawn in a window); and how many frames were drawn so.
     bool lastFrameDrawn() const;
     long framesDrawn() const;
+    // When the last frame drawn was presented (not in Apps that draw only for screenshots):
+    // when it reached the screen, before the rest of its step.
+    std::chrono::steady_clock::time_point lastPresented() const;
 
     // The running App, or null.
     static App* current();

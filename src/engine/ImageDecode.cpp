@@ -35,9 +35,20 @@ public:
     void post(const std::shared_ptr<ImageDecode>& decode) {
         {
             std::lock_guard lock(mutex_);
-            jobs_.push_back({decode, decode->bytes_});
+            (holding_ ? heldBack_ : jobs_).push_back({decode, decode->bytes_});
         }
         wake_.notify_one();
+    }
+
+    void holdBack(bool hold) {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = hold;
+            if (hold) return;
+            jobs_.insert(jobs_.end(), heldBack_.begin(), heldBack_.end());
+            heldBack_.clear();
+        }
+        wake_.notify_all();
     }
 
     // A decode begun on the thread that needs it holds `bytes` more.
@@ -101,6 +112,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    std::deque<Job> heldBack_;  // started while held back
+    bool holding_ = false;
     std::size_t held_ = 0;
 };
 
@@ -252,6 +265,8 @@ ImageDecode::~ImageDecode() {
 }
 
 std::size_t ImageDecode::heldBytes() { return workers().held(); }
+
+void ImageDecode::holdBack(bool hold) { workers().holdBack(hold); }
 
 void ImageDecode::run() {
     SDL_Surface* decoded = nullptr;

@@ -55,6 +55,11 @@ public:
     // What decodes hold now: their pixels, and those of decodes under way (tests).
     static std::size_t heldBytes();
 
+    // While held back, decodes started wait in the queue until it is let go (a decode needed
+    // meanwhile runs on the thread that needs it); those already under way or queued go on.
+    // The App holds them back while it makes its first frame, whose draw needs the cores.
+    static void holdBack(bool hold);
+
 private:
     friend class Workers;
     // True for the one caller that may run this decode.

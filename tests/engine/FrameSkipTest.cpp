@@ -257,6 +257,7 @@ TEST(BackgroundTextures, SmallerCopiesOfAnImageKeptToItsFramesRowsShowThoseFrame
         SCOPED_TRACE(kept.top == 0 ? "rows from the top" : "the band's rows alone");
         TempFolder folder;
         App app(drawingConfig());
+        app.step();  // decodes wait for the first frame
         const std::string path = folder.file("band.png");
         writePng(path, kWidth, kHeight, pixels);
         const auto texture = loads[way](path);

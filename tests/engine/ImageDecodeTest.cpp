@@ -1,8 +1,9 @@
 // Decoding PNG files to RGBA pixels: every colour type and depth the format allows, interlaced
-// or not, whole or only the top rows a texture keeps; and what decodes hold while their pixels
-// wait.
+// or not, whole or only the top rows a texture keeps; what decodes hold while their pixels wait;
+// and the decodes an App holds back until its first frame is presented.
 #include "SceneFixture.h"
 
+#include "engine/App.h"
 #include "engine/AssetError.h"
 #include "engine/ImageDecode.h"
 
@@ -177,6 +178,51 @@ TEST(ImageDecodeTest, DecodesHoldTheirPixelsUntilDropped) {
     // One dropped at once holds nothing once a worker that took it up meanwhile is done.
     ImageDecode::start(path, kWidth, {0, kHeight}).reset();
     EXPECT_EQ(heldOnceWorkersLetGo(), 0u);
+}
+
+// Whether a worker has run `decode` within about `ms` milliseconds.
+bool decodedWithin(const std::shared_ptr<ImageDecode>& decode, int ms) {
+    for (int waited = 0; waited < ms && !decode->done(); waited += 5) SDL_Delay(5);
+    return decode->done();
+}
+
+// An App that draws every frame, as a window does.
+engine::AppConfig drawingConfig() {
+    engine::AppConfig config = engine::headlessConfig();
+    config.drawOnlyForScreenshots = false;
+    return config;
+}
+
+constexpr Format kRgba{"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false};
+
+TEST(ImageDecodeTest, DecodesStartedBeforeAnAppsFirstFrameWaitForItUnlessNeededSooner) {
+    const TempFolder folder;
+    const std::string path = folder.file("image.png");
+    writePng(path, kRgba);
+    // Queued before the App: decoded while it starts, as the first frame's image is.
+    const auto early = ImageDecode::start(path, kWidth, {0, kHeight});
+    engine::App app(drawingConfig());
+    EXPECT_TRUE(decodedWithin(early, 5000));
+
+    const auto later = ImageDecode::start(path, kWidth, {0, kHeight});
+    const auto needed = ImageDecode::start(path, kWidth, {0, kHeight});
+    EXPECT_FALSE(decodedWithin(later, 200)) << "a worker decoded it before the first frame";
+    expectPixels(needed->pixels(), kRgba, kHeight);  // on this thread, now
+    app.step();
+    EXPECT_TRUE(decodedWithin(later, 5000)) << "still held back after the first frame";
+    expectPixels(later->pixels(), kRgba, kHeight);
+}
+
+TEST(ImageDecodeTest, AnAppGoneBeforeItsFirstFrameLetsTheDecodesItHeldBackGo) {
+    const TempFolder folder;
+    const std::string path = folder.file("image.png");
+    writePng(path, kRgba);
+    std::shared_ptr<ImageDecode> decode;
+    {
+        engine::App app(drawingConfig());
+        decode = ImageDecode::start(path, kWidth, {0, kHeight});
+    }
+    EXPECT_TRUE(decodedWithin(decode, 5000));
 }
 
 }  // namespace

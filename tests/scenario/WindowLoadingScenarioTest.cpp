@@ -18,6 +18,8 @@
 #include "firstBattleRoad.h"
 #include "frontController.h"
 #include "model/cutScenes.h"
+#include "splashScreen/splashScreen.h"
+#include "texturePack.h"
 
 namespace {
 
@@ -66,15 +68,50 @@ bool holdsPixels(std::string_view set) {
     return false;
 }
 
-// The atlases of `set` whose pixels are not all on the renderer.
-std::vector<std::string_view> atlasesWithoutPixels(std::string_view set) {
+// The atlases `chosen` picks whose pixels are not all on the renderer (a permanent atlas keeps
+// its texture in its deck only).
+template <class Chosen>
+std::vector<std::string_view> atlasesWithoutPixels(Chosen chosen) {
     std::vector<std::string_view> missing;
     for (std::size_t i = 0; i < atlases.size(); ++i) {
-        if (atlasCatalogue[i].set != set) continue;
-        if (!atlases[i].texture || !atlases[i].texture->isLoaded())
+        if (!chosen(atlasCatalogue[i])) continue;
+        const auto& deck = atlases[i].deck;
+        if (!deck || !deck->texture() || !deck->texture()->isLoaded())
             missing.push_back(atlasCatalogue[i].name);
     }
     return missing;
+}
+
+std::vector<std::string_view> atlasesWithoutPixels(std::string_view set) {
+    return atlasesWithoutPixels([set](const AtlasEntry& row) { return row.set == set; });
+}
+
+TEST(WindowLoading, TheFirstFrameShowsTheFirstCardAndTheStartScreenFindsItsAtlasesWhole) {
+    harness::Game game({.width = harness::SMALL_WINDOW_WIDTH,
+                        .height = harness::SMALL_WINDOW_HEIGHT,
+                        .showSplash = true,
+                        .windowLoading = true});
+    // Start-up publishes the permanent decks and frame names; their pixels come later.
+    for (const std::string_view name : {"shared", "stars", "ships"}) {
+        EXPECT_TRUE(atlas(name).deck && atlas(name).names) << name;
+    }
+    game.step();
+    ASSERT_EQ(frontController::currentScreen, "splashScreen");
+    EXPECT_TRUE(game.app().lastFrameDrawn());
+    const auto card = splashScreen::entry()->prop<engine::Prop>("splashProp");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->index(), frameIndex(splashNames, SplashScreen::KESTRANE));
+    ASSERT_TRUE(splashTex);
+    EXPECT_TRUE(splashTex->isLoaded()) << "the first frame drew no card";
+    EXPECT_EQ(spritesWaitingForPixels(), std::vector<std::string>{});
+
+    ASSERT_TRUE(game.stepUntilScreen("startScreen", gamestart::kLoadingFrames));
+    // The frame that showed the start screen had every atlas it may show.
+    EXPECT_EQ(atlasesWithoutPixels([](const AtlasEntry& row) { return row.permanent; }),
+              std::vector<std::string_view>{});
+    EXPECT_EQ(atlasesWithoutPixels(textureUtil::NON_COMBAT), std::vector<std::string_view>{});
+    EXPECT_EQ(spritesWaitingForPixels(), std::vector<std::string>{});
 }
 
 engine::Task<> tutorialFromTheStartScreen(std::shared_ptr<engine::Layer> layer, bool* done) {

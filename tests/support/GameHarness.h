@@ -106,6 +106,8 @@ public:
         config.width = options_.width;
         config.height = options_.height;
         config.inputMode = options_.inputMode;
+        // As the game does, the splash's image decodes while SDL starts.
+        if (!config.drawOnlyForScreenshots) varnholt::startDecodingSplash();
         app_ = std::make_unique<engine::App>(config);
         varnholt::startUp({.useFakeBattles = options_.useFakeBattles,
                            .showSplash = options_.showSplash},
