@@ -46,7 +46,10 @@ std::pair<double, double> wilson(int wins, int n) {
 
 std::string seedList(const std::vector<int>& seeds) {
     std::string list;
-    for (int seed : seeds) list += (list.empty() ? "" : " ") + std::to_string(seed);
+    for (int seed : seeds) {
+        if (!list.empty()) list += ' ';
+        list += std::to_string(seed);
+    }
     return list.empty() ? "none" : list;
 }
 

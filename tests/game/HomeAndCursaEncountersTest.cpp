@@ -185,7 +185,10 @@ protected:
 
     engine::Task<bool> fight(std::vector<std::string_view> ships) {
         std::string fleet;
-        for (const std::string_view ship : ships) fleet += (fleet.empty() ? "" : ",") + std::string(ship);
+        for (const std::string_view ship : ships) {
+            if (!fleet.empty()) fleet += ',';
+            fleet += ship;
+        }
         note("battle:" + fleet);
         heldAtBattle_ = !atBattle_ || atBattle_();
         co_return battleWon_;

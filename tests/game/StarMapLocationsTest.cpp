@@ -240,8 +240,9 @@ Planet planetOf(std::string_view system, std::string_view planet) {
 
 // The description after the kind, diameter and mass lines and the empty line.
 std::string description(const Planet& planet, const InformationRow& row) {
-    const std::string header = "-" + std::string(row.kind) + "\n-Diameter: " + row.diameter +
-                               "\n-Mass: " + row.mass + "\n\n";
+    std::string header = "-";
+    header.append(row.kind).append("\n-Diameter: ").append(row.diameter);
+    header.append("\n-Mass: ").append(row.mass).append("\n\n");
     EXPECT_TRUE(planet.information.starts_with(header)) << planet.information;
     return planet.information.substr(std::min(header.size(), planet.information.size()));
 }
