@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -12,7 +14,10 @@
 #include <cstdio>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
@@ -123,36 +128,82 @@ namespace {
 constexpr int kSmallestLevelSide = 16;
 constexpr int kMostLevels = 5;
 
-// An RGBA32 image at half the size of `source` (RGBA32), rounded up: each pixel the mean of a
-// 2 x 2 block (an odd side's last column or row counts twice), colours weighted by their alpha
-// so that transparent texels leave no dark fringe. Rounding up keeps every texel of the source,
-// and the texture coordinates of the whole source within 0..1 on the copy.
-SDL_Surface* halved(const SDL_Surface* source) {
-    const int width = (source->w + 1) / 2;
-    const int height = (source->h + 1) / 2;
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (half == nullptr) return nullptr;
-    const auto texel = [source](int x, int y) {
-        x = std::min(x, source->w - 1);
-        y = std::min(y, source->h - 1);
-        return static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch + x * 4;
+// One row of an RGBA32 copy at half the size of `source` (RGBA32), rounded up: each pixel the
+// mean of a 2 x 2 block (an odd side's last column or row counts twice), colours weighted by
+// their alpha so that transparent texels leave no dark fringe. Rounding up keeps every texel of
+// the source, and the texture coordinates of the whole source within 0..1 on the copy.
+void halveRow(const SDL_Surface& source, SDL_Surface& half, int y) {
+    const auto texel = [&source](int x, int y) {
+        x = std::min(x, source.w - 1);
+        y = std::min(y, source.h - 1);
+        return static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch + x * 4;
     };
-    for (int y = 0; y < height; ++y) {
-        auto* out = static_cast<std::uint8_t*>(half->pixels) + y * half->pitch;
-        for (int x = 0; x < width; ++x, out += 4) {
-            unsigned sum[3] = {0, 0, 0};
-            unsigned alpha = 0;
-            for (const std::uint8_t* in : {texel(2 * x, 2 * y), texel(2 * x + 1, 2 * y),
-                                           texel(2 * x, 2 * y + 1), texel(2 * x + 1, 2 * y + 1)}) {
-                for (int c = 0; c < 3; ++c) sum[c] += unsigned(in[c]) * in[3];
-                alpha += in[3];
-            }
-            for (int c = 0; c < 3; ++c) out[c] = std::uint8_t(alpha > 0 ? (sum[c] + alpha / 2) / alpha : 0);
-            out[3] = std::uint8_t((alpha + 2) / 4);
+    auto* out = static_cast<std::uint8_t*>(half.pixels) + y * half.pitch;
+    for (int x = 0; x < half.w; ++x, out += 4) {
+        unsigned sum[3] = {0, 0, 0};
+        unsigned alpha = 0;
+        for (const std::uint8_t* in : {texel(2 * x, 2 * y), texel(2 * x + 1, 2 * y),
+                                       texel(2 * x, 2 * y + 1), texel(2 * x + 1, 2 * y + 1)}) {
+            for (int c = 0; c < 3; ++c) sum[c] += unsigned(in[c]) * in[3];
+            alpha += in[3];
+        }
+        for (int c = 0; c < 3; ++c) out[c] = std::uint8_t(alpha > 0 ? (sum[c] + alpha / 2) / alpha : 0);
+        out[3] = std::uint8_t((alpha + 2) / 4);
+    }
+}
+
+// The halved copies of an image, made row by row as the image's rows are decoded, so that the
+// rows they are made from can be uploaded and let go of before the whole image is decoded.
+class Halver {
+public:
+    explicit Halver(const SDL_Surface& image) : image_(image) {
+        // Each copy half the one before, down to a few rows.
+        for (int w = image.w, h = image.h;
+             copies_.size() < std::size_t(kMostLevels) && std::min(w, h) >= 2 * kSmallestLevelSide;) {
+            w = (w + 1) / 2;
+            h = (h + 1) / 2;
+            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (copy == nullptr) break;
+            copies_.push_back(copy);
+        }
+        made_.assign(copies_.size(), 0);
+    }
+    ~Halver() {
+        for (SDL_Surface* copy : copies_) SDL_FreeSurface(copy);
+    }
+    Halver(const Halver&) = delete;
+    Halver& operator=(const Halver&) = delete;
+
+    std::size_t bytes() const {
+        std::size_t total = 0;
+        for (const SDL_Surface* copy : copies_) total += std::size_t(copy->pitch) * copy->h;
+        return total;
+    }
+
+    // The image's first `rows` rows are decoded (all of them when `complete`): makes every row
+    // of the copies that they allow.
+    void advance(int rows, bool complete) {
+        for (std::size_t level = 0; level < copies_.size(); ++level) {
+            const SDL_Surface& from = level == 0 ? image_ : *copies_[level - 1];
+            const int there = level == 0 ? rows : made_[level - 1];
+            const bool whole = there == from.h && (level > 0 || complete);
+            SDL_Surface& copy = *copies_[level];
+            while (made_[level] < copy.h && (2 * made_[level] + 1 < there || (whole && 2 * made_[level] < from.h)))
+                halveRow(from, copy, made_[level]++);
         }
     }
-    return half;
-}
+
+    // The image's rows that no copy needs any more.
+    int rowsUsed() const { return copies_.empty() ? image_.h : 2 * made_.front(); }
+
+    // The copies, now the caller's.
+    std::vector<SDL_Surface*> take() { return std::exchange(copies_, {}); }
+
+private:
+    const SDL_Surface& image_;
+    std::vector<SDL_Surface*> copies_;
+    std::vector<int> made_;
+};
 
 Workers& workers() {
     static auto* pool = new Workers;
@@ -160,6 +211,34 @@ Workers& workers() {
 }
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// A decoded image's pixels lie in pages of their own, so that the rows already uploaded can go
+// back to the system while the rest are still decoded or wait for the frame loop.
+SDL_Surface* surfaceInOwnPages(int width, int height) {
+    const int pitch = width * 4;
+    const std::size_t bytes = std::size_t(pitch) * height;
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) munmap(pixels, bytes);
+    return surface;
+}
+
+void freeSurfaceInOwnPages(SDL_Surface* surface) {
+    if (surface == nullptr) return;
+    void* pixels = surface->pixels;
+    const std::size_t bytes = std::size_t(surface->pitch) * surface->h;
+    SDL_FreeSurface(surface);
+    munmap(pixels, bytes);
+}
+
+// What a decode is told as it goes: the pixels it will own once they exist, and how many of
+// their rows are decoded.
+struct DecodeProgress {
+    std::function<void(SDL_Surface*)> began;
+    std::function<void(int)> rowsDecoded;
+};
 
 std::uint32_t readBigEndian(const unsigned char* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
@@ -189,25 +268,25 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// The `kept` rows of a PNG file as RGBA bytes, whatever its colour type and depth; null with
-// `error` set when it cannot be decoded. Rows below the kept ones are never decoded, unless
-// the image is interlaced; rows above them are decoded into one scratch row. Plain C inside:
-// libpng reports errors by jumping out.
-SDL_Surface* decodePng(std::FILE* file, RowSpan kept, std::string* error) {
+// Decodes the `kept` rows of a PNG file into RGBA bytes, whatever its colour type and depth,
+// handing the pixels to `progress` before the first row (they are its from then on, whatever
+// follows) and telling it of the rows decoded as they come (all at the end for an interlaced
+// image); false with `error` set when it cannot be decoded. Rows below the kept ones are never
+// decoded, unless the image is interlaced; rows above them are decoded into one scratch row.
+// Plain C inside: libpng reports errors by jumping out.
+bool decodePng(std::FILE* file, RowSpan kept, std::string* error, const DecodeProgress& progress) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, onPngError, onPngWarning);
     if (png == nullptr) {
         *error = "out of memory";
-        return nullptr;
+        return false;
     }
     png_infop info = png_create_info_struct(png);
-    SDL_Surface* volatile surface = nullptr;
     png_bytep volatile scratch = nullptr;
     if (info == nullptr || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        SDL_FreeSurface(surface);
         SDL_free(scratch);
         if (error->empty()) *error = "cannot be decoded";
-        return nullptr;
+        return false;
     }
     png_init_io(png, file);
     png_read_info(png, info);
@@ -221,8 +300,9 @@ SDL_Surface* decodePng(std::FILE* file, RowSpan kept, std::string* error) {
     const int height = int(png_get_image_height(png, info));
     const int first = std::clamp(kept.first, 0, height - 1);
     const int end = kept.count > 0 ? std::min(first + kept.count, height) : height;
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, end - first, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* const surface = surfaceInOwnPages(width, end - first);
     if (surface == nullptr) png_error(png, "out of memory");
+    progress.began(surface);
     auto* pixels = static_cast<png_bytep>(surface->pixels);
     // Rows not kept land in one scratch row.
     if (passes > 1 || first > 0) {
@@ -233,12 +313,17 @@ SDL_Surface* decodePng(std::FILE* file, RowSpan kept, std::string* error) {
         return y >= first && y < end ? pixels + std::size_t(y - first) * surface->pitch : scratch;
     };
     // Every pass of an interlaced image reaches every row.
+    constexpr int kRowsTold = 16;
     for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < (passes == 1 ? end : height); ++y) png_read_row(png, row(y), nullptr);
+        for (int y = 0; y < (passes == 1 ? end : height); ++y) {
+            png_read_row(png, row(y), nullptr);
+            if (passes == 1 && y >= first && (y + 1 - first) % kRowsTold == 0) progress.rowsDecoded(y + 1 - first);
+        }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     SDL_free(scratch);
-    return surface;
+    progress.rowsDecoded(end - first);
+    return true;
 }
 
 }  // namespace
@@ -259,7 +344,7 @@ std::shared_ptr<ImageDecode> ImageDecode::now(std::string path, RowSpan rows, bo
 }
 
 ImageDecode::~ImageDecode() {
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    freeSurfaceInOwnPages(surface_);
     for (SDL_Surface* half : halves_) SDL_FreeSurface(half);
     if (claimed_) workers().drop(*this);
 }
@@ -269,38 +354,53 @@ std::size_t ImageDecode::heldBytes() { return workers().held(); }
 void ImageDecode::holdBack(bool hold) { workers().holdBack(hold); }
 
 void ImageDecode::run() {
-    SDL_Surface* decoded = nullptr;
     std::string error;
+    std::optional<Halver> halver;
+    const DecodeProgress progress{
+        [&](SDL_Surface* pixels) {
+            if (withHalves_) halver.emplace(*pixels);
+            workers().settle(*this, std::size_t(pixels->pitch) * pixels->h + (halver ? halver->bytes() : 0));
+            std::lock_guard lock(mutex_);
+            surface_ = pixels;
+        },
+        [&](int rows) {
+            if (halver) halver->advance(rows, rows == surface_->h);
+            // The rows the halved copies are made from may go up only once the copies have them.
+            rowsReady_.store(halver ? std::min(rows, halver->rowsUsed()) : rows, std::memory_order_release);
+        }};
+    bool decoded = false;
     if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
-        decoded = decodePng(file, rows_, &error);
+        decoded = decodePng(file, rows_, &error, progress);
         std::fclose(file);
     } else {
         error = fileExists(path_) ? "the file cannot be read" : "file not found";
     }
-    std::vector<SDL_Surface*> halves;
-    std::size_t bytes = 0;
-    if (decoded != nullptr) bytes = std::size_t(decoded->pitch) * decoded->h;
-    if (decoded != nullptr && withHalves_) {
-        // Each copy from the one before; the smallest are few rows.
-        for (const SDL_Surface* from = decoded;
-             halves.size() < std::size_t(kMostLevels) &&
-             std::min(from->w, from->h) >= 2 * kSmallestLevelSide;
-             from = halves.back()) {
-            SDL_Surface* half = halved(from);
-            if (half == nullptr) break;
-            bytes += std::size_t(half->pitch) * half->h;
-            halves.push_back(half);
-        }
-    }
-    workers().settle(*this, bytes);
+    if (!decoded && surface_ == nullptr) workers().settle(*this, 0);
     {
         std::lock_guard lock(mutex_);
-        surface_ = decoded;
-        halves_ = std::move(halves);
-        error_ = std::move(error);
+        if (decoded && halver) halves_ = halver->take();
+        if (!decoded) error_ = error.empty() ? "cannot be decoded" : std::move(error);
         done_ = true;
     }
     finished_.notify_all();
+}
+
+ImageDecode::RowsSoFar ImageDecode::rowsSoFar() const {
+    std::lock_guard lock(mutex_);
+    if (surface_ == nullptr || !error_.empty()) return {};
+    return {surface_, rowsReady_.load(std::memory_order_acquire)};
+}
+
+void ImageDecode::letGoOfRowsAbove(int rows) {
+    std::lock_guard lock(mutex_);
+    if (surface_ == nullptr) return;
+    static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    rows = std::clamp(rows, 0, rowsReady_.load(std::memory_order_acquire));
+    const std::size_t end = std::size_t(rows) * surface_->pitch / page * page;
+    if (end <= returned_) return;
+    madvise(static_cast<std::uint8_t*>(surface_->pixels) + returned_, end - returned_, MADV_DONTNEED);
+    workers().settle(*this, bytes_ - (end - returned_));
+    returned_ = end;
 }
 
 bool ImageDecode::done() const {
@@ -315,7 +415,7 @@ const SDL_Surface& ImageDecode::pixels() {
     }
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return done_; });
-    if (surface_ == nullptr) throw AssetError(path_, error_.empty() ? "cannot be decoded" : error_);
+    if (!error_.empty()) throw AssetError(path_, error_);
     return *surface_;
 }
 

@@ -3,8 +3,10 @@
 // surfaces of RGBA bytes (what a PNG with alpha decodes to, and what GL takes without
 // converting), so that only the upload to a texture, which needs the renderer, is left to the
 // main thread. A decode owns its pixels until it is destroyed, which is when their upload ends;
-// workers start no decode while the pixels held so would pass a bound, so that images decoded
-// faster than they are uploaded do not pile up in memory.
+// its rows can go up while later ones are still decoded, and go back to the system once they
+// are up, so that an image and its texture are seldom whole in memory at once. Workers start no
+// decode while the pixels held so would pass a bound, so that images decoded faster than they
+// are uploaded do not pile up in memory.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -48,6 +50,16 @@ public:
     // otherwise waits for the worker. Throws AssetError naming the file when it could not be
     // decoded.
     const SDL_Surface& pixels();
+    // The pixels of a decode under way and how many of their rows, from the top, are decoded
+    // and may be read (no pixels until a worker has begun, or when it failed).
+    struct RowsSoFar {
+        const SDL_Surface* pixels = nullptr;
+        int rows = 0;
+    };
+    RowsSoFar rowsSoFar() const;
+    // The first `rows` rows are uploaded and never read again: the memory they fill goes back
+    // to the system now (in whole pages; those rows read as zeros from then on).
+    void letGoOfRowsAbove(int rows);
     // Copies of the pixels, each half the size of the one before (for sprites drawn far smaller
     // than their texels), made with them on the worker; none unless asked for.
     const std::vector<SDL_Surface*>& halves();
@@ -74,7 +86,9 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable finished_;
     bool done_ = false;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // set by the worker before the first row
+    std::atomic<int> rowsReady_ = 0;
+    std::size_t returned_ = 0;  // bytes at the start of the pixels given back
     std::vector<SDL_Surface*> halves_;
     std::string error_;
 };

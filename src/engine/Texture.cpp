@@ -128,6 +128,7 @@ bool Texture::prefetchDone(const std::string& path) {
 void Texture::complete() {
     if (released_ || isLoaded()) return;
     if (!decode_) decode_ = detail::ImageDecode::now(path_, {firstRow_, storedRows_}, smallerCopies_);
+    decode_->pixels();  // waits for the decode, or throws for a file that cannot be decoded
     upload(std::numeric_limits<std::uint64_t>::max());
 }
 
@@ -150,31 +151,40 @@ void Texture::uploadDecoded(double seconds) {
         SDL_GetPerformanceCounter() + std::uint64_t(seconds * double(SDL_GetPerformanceFrequency()));
     const std::vector<Texture*> textures = liveTextures();
     for (Texture* texture : textures) {
-        if (!texture->decode_ || !texture->decode_->done()) continue;
-        if (!texture->upload(deadline)) return;
+        if (!texture->decode_) continue;
+        texture->upload(deadline);
+        if (SDL_GetPerformanceCounter() >= deadline) return;
     }
 }
 
 bool Texture::upload(std::uint64_t deadline) {
+    // Rows go up as the worker decodes them; the last waits for the end of the decode, with the
+    // smaller copies, so that a texture counts as loaded only once it is whole.
+    const bool decoded = decode_->done();
+    const detail::ImageDecode::RowsSoFar soFar = decode_->rowsSoFar();
+    const SDL_Surface* pixels = decoded ? &decode_->pixels() : soFar.pixels;
+    const int ready = decoded ? storedRows_ : std::min(soFar.rows, storedRows_ - 1);
+    if (pixels == nullptr || (!decoded && ready <= uploadedRows_)) return false;
     if (handle_ == nullptr) {
         SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_RGBA32,
                                                 SDL_TEXTUREACCESS_STATIC, width_, storedRows_);
         if (handle == nullptr) throw AssetError(path_, SDL_GetError());
         attach(handle);
     }
-    const SDL_Surface& pixels = decode_->pixels();
-    const auto* rows = static_cast<const std::uint8_t*>(pixels.pixels);
+    const auto* rows = static_cast<const std::uint8_t*>(pixels->pixels);
     const int rowsPerSlice = std::max(1, kTexelsPerSlice / width_);
-    while (uploadedRows_ < storedRows_) {
-        const int count = std::min(rowsPerSlice, storedRows_ - uploadedRows_);
+    while (uploadedRows_ < ready) {
+        const int count = std::min(rowsPerSlice, ready - uploadedRows_);
         const SDL_Rect area{0, uploadedRows_, width_, count};
-        SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels.pitch,
-                          pixels.pitch);
+        SDL_UpdateTexture(handle_, &area, rows + std::size_t(uploadedRows_) * pixels->pitch,
+                          pixels->pitch);
         uploadedRows_ += count;
-        if (uploadedRows_ < storedRows_ && SDL_GetPerformanceCounter() >= deadline) return false;
+        decode_->letGoOfRowsAbove(uploadedRows_);
+        if (uploadedRows_ < ready && SDL_GetPerformanceCounter() >= deadline) return false;
     }
+    if (!decoded) return false;
     // The smaller copies, halved on the worker with the pixels; the pixels go the moment they
-    // are on the renderer. A copy halved k times from the rows decoded covers 2^k times its
+    // are all on the renderer. A copy halved k times from the rows decoded covers 2^k times its
     // size in texels of the image, so it maps the same part of the image as this texture does.
     double factor = 1;
     for (const SDL_Surface* half : decode_->halves()) {

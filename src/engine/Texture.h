@@ -125,7 +125,8 @@ private:
     // The texture a prefetch of `path` made, now the load's, or null.
     static std::shared_ptr<Texture> takePrefetch(const std::string& path);
     void attach(SDL_Texture* handle);
-    // Uploads pixels until done or past `deadline` (performance-counter ticks); true when done.
+    // Uploads the pixels decoded so far until done or past `deadline` (performance-counter
+    // ticks); true when done.
     bool upload(std::uint64_t deadline);
     // A smaller copy's pixels, uploaded at once.
     void uploadWhole(const SDL_Surface& pixels);

@@ -225,4 +225,95 @@ TEST(ImageDecodeTest, AnAppGoneBeforeItsFirstFrameLetsTheDecodesItHeldBackGo) {
     EXPECT_TRUE(decodedWithin(decode, 5000));
 }
 
+// The texels of larger RGBA images, for the tests of the halved copies and of rows let go.
+std::array<std::uint8_t, 4> noisyTexel(int x, int y) {
+    const unsigned h = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+    return {std::uint8_t(h), std::uint8_t(h >> 8), std::uint8_t(h >> 16),
+            std::uint8_t((h >> 24) % 3 == 0 ? 0 : h >> 24)};  // a third fully transparent
+}
+
+void writeRgbaPng(const std::string& path, int width, int height) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(std::size_t(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto texel = noisyTexel(x, y);
+            std::copy(texel.begin(), texel.end(), row.begin() + std::ptrdiff_t(x) * 4);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+std::array<std::uint8_t, 4> texelOf(const SDL_Surface& surface, int x, int y) {
+    const auto* at = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4;
+    return {at[0], at[1], at[2], at[3]};
+}
+
+// The copies are made row by row as the image decodes: each texel must still be the alpha
+// weighted mean of its 2 x 2 block, an odd side's last column or row counted twice, at every
+// level.
+TEST(ImageDecodeTest, HalvedCopiesAreTheAlphaWeightedMeansOfTheirBlocksAtEveryLevel) {
+    const TempFolder folder;
+    const std::string path = folder.file("odd.png");
+    writeRgbaPng(path, 131, 70);  // halves 66 x 35, then 33 x 18
+    const auto decode = ImageDecode::now(path, {}, true);
+    const std::vector<SDL_Surface*>& halves = decode->halves();
+    ASSERT_EQ(halves.size(), 2u);
+    const SDL_Surface* from = &decode->pixels();
+    for (const SDL_Surface* half : halves) {
+        ASSERT_EQ(half->w, (from->w + 1) / 2);
+        ASSERT_EQ(half->h, (from->h + 1) / 2);
+        for (int y = 0; y < half->h; ++y) {
+            for (int x = 0; x < half->w; ++x) {
+                unsigned sum[3] = {0, 0, 0};
+                unsigned alpha = 0;
+                for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                    const auto in = texelOf(*from, std::min(2 * x + dx, from->w - 1),
+                                            std::min(2 * y + dy, from->h - 1));
+                    for (int c = 0; c < 3; ++c) sum[c] += unsigned(in[c]) * in[3];
+                    alpha += in[3];
+                }
+                std::array<std::uint8_t, 4> expected{};
+                for (int c = 0; c < 3; ++c)
+                    expected[c] = std::uint8_t(alpha > 0 ? (sum[c] + alpha / 2) / alpha : 0);
+                expected[3] = std::uint8_t((alpha + 2) / 4);
+                ASSERT_EQ(texelOf(*half, x, y), expected) << half->w << " x " << half->h << " at " << x << ", " << y;
+            }
+        }
+        from = half;
+    }
+}
+
+// Rows already on the renderer go back to the system in whole pages; the decode then holds
+// that much less, and the rows after them still read as decoded.
+TEST(ImageDecodeTest, RowsLetGoOfAreNoLongerHeldAndTheRestStayAsDecoded) {
+    const TempFolder folder;
+    const std::string path = folder.file("tall.png");
+    constexpr int kSide = 256;  // a row of 1 KiB: 256 rows are 64 whole pages
+    writeRgbaPng(path, kSide, 2 * kSide);
+    const auto decode = ImageDecode::start(path, kSide, {0, 2 * kSide});
+    const SDL_Surface& pixels = decode->pixels();
+    ASSERT_EQ(decode->rowsSoFar().rows, 2 * kSide);
+    const std::size_t whole = ImageDecode::heldBytes();
+    EXPECT_EQ(whole, std::size_t(kSide) * 2 * kSide * 4);
+
+    decode->letGoOfRowsAbove(kSide);
+    EXPECT_EQ(ImageDecode::heldBytes(), whole / 2);
+    decode->letGoOfRowsAbove(kSide / 2);  // rows already gone stay gone, counted once
+    decode->letGoOfRowsAbove(kSide + 1);  // less than a page more
+    EXPECT_EQ(ImageDecode::heldBytes(), whole / 2);
+    for (int y = kSide + 1; y < 2 * kSide; ++y)
+        for (int x = 0; x < kSide; ++x) ASSERT_EQ(texelOf(pixels, x, y), noisyTexel(x, y)) << x << ", " << y;
+}
+
 }  // namespace
