@@ -42,8 +42,16 @@ std::optional<std::string>& backdrop() {
     return frame;
 }
 
-// The only frame of `name` whose rows are kept, for the battle-field atlases in a battle.
+// A cut scene's last still, whose rows alone its image set's atlas keeps once it shows.
+std::optional<std::pair<std::string, std::string>>& lastStill() {
+    static std::optional<std::pair<std::string, std::string>> atlasAndFrame;
+    return atlasAndFrame;
+}
+
+// The only frame of `name` whose rows are kept: for the battle-field atlases in a battle, for an
+// image set's atlas at its cut scene's last still.
 std::optional<std::string_view> keptFrame(std::string_view name) {
+    if (lastStill() && lastStill()->first == name) return lastStill()->second;
     if (!backdrop() || std::find(std::begin(BACKDROP_ATLASES), std::end(BACKDROP_ATLASES), name) ==
                            std::end(BACKDROP_ATLASES)) {
         return std::nullopt;
@@ -128,6 +136,23 @@ engine::Task<> loadBackdrop() {
     }
 }
 
+void prefetchLastStill(std::string_view set, std::string_view frame) {
+    const std::string_view name = atlasesOf(set).front();
+    lastStill() = {std::string(name), std::string(frame)};
+    prefetchAtlas(name);
+}
+
+engine::Task<> keepOnlyLastStill() {
+    if (!lastStill()) co_return;
+    const auto decoded = [path = engine::assetPath(imagePath(entry(lastStill()->first)))] {
+        return engine::Texture::prefetchDone(path);
+    };
+    co_await engine::waitUntil(decoded);
+    // The stills before it are done with; their pixels go before the story's set comes.
+    atlas(lastStill()->first).texture->release();
+    loadAtlas(lastStill()->first);
+}
+
 engine::Task<> prepareTextures(std::string_view type, std::vector<std::string_view> extra) {
     prefetchTextures(type, extra);
     std::vector<std::string_view> names = atlasesOf(type);
@@ -172,8 +197,6 @@ void loadTextures(std::string_view type) {
     } else if (type == OUTRO) {
         loadOutro();
     }
-    // A cut scene's images give way to the non-combat set at its end.
-    if (type == INTRO || type == TUTORIAL || type == OUTRO) prefetchTextures(NON_COMBAT);
     // Every screen after the splash may show the permanent atlases.
     engine::Texture::finishLoading();
 }
@@ -189,6 +212,7 @@ void unloadAll() {
         row = LoadedAtlas{};
     }
     backdrop().reset();
+    lastStill().reset();
     for (bool* flag : ships::sizedFlags()) *flag = false;
     for (const auto& [owner, clear] : sizedFlagsClearers()) clear();
     engine::collectGarbage();

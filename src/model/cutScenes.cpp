@@ -37,16 +37,34 @@ engine::Task<> play(CutSceneDefinition definition) {
         textureUtil::loadTextures(*definition.imageSet);
         atlas = imageSetAtlas(*definition.imageSet);
     }
-    for (std::size_t i = 0; i < definition.scenes.size(); ++i) {
+    // In a window the last still keeps only its own rows once it shows, and the story's set
+    // comes back beside them rather than beside every still.
+    const std::size_t scenes = definition.scenes.size();
+    const bool lastStillAlone = definition.imageSet && engine::Texture::decodesImages() &&
+                                scenes > 1 && definition.scenes.back().image;
+    for (std::size_t i = 0; i < scenes; ++i) {
         const Scene& scene = definition.scenes[i];
+        if (definition.imageSet && i + 1 == scenes) {
+            if (lastStillAlone) {
+                co_await textureUtil::keepOnlyLastStill();
+                atlas = imageSetAtlas(*definition.imageSet);
+            }
+            textureUtil::prefetchTextures(textureUtil::NON_COMBAT);
+        }
         screen.setScene(atlas.first, atlas.second,
                         definition.imageSet ? scene.image : std::nullopt, scene.captions);
         frontController::dispatch(frontController::CUT_SCENE_SCREEN);
+        if (lastStillAlone && i + 2 == scenes)
+            textureUtil::prefetchLastStill(*definition.imageSet, *definition.scenes.back().image);
         co_await screen.sceneComplete.wait();
         if (definition.fadeBetweenScenes && i + 1 < definition.scenes.size())
             co_await screenUtil::fadeScreen(screen.layer(), 3);
     }
-    if (definition.imageSet) textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    if (definition.imageSet) {
+        // The last still stays up while the story's set, prefetched as it showed, finishes.
+        co_await textureUtil::prepareTextures(textureUtil::NON_COMBAT);
+        textureUtil::loadTextures(textureUtil::NON_COMBAT);
+    }
     complete.set();
 }
 

@@ -119,6 +119,7 @@ engine::Task<> tutorialFromTheStartScreen(std::shared_ptr<engine::Layer> layer, 
     *done = true;
 }
 
+// The story's set comes back only beside the last still's rows: the stills before it are gone.
 TEST(WindowLoading, ACutSceneFreesTheCallersSetBehindItsFadeAndBringsItBackAtItsEnd) {
     harness::Game game({.width = harness::SMALL_WINDOW_WIDTH,
                         .height = harness::SMALL_WINDOW_HEIGHT,
@@ -134,6 +135,7 @@ TEST(WindowLoading, ACutSceneFreesTheCallersSetBehindItsFadeAndBringsItBackAtIts
                   "tutorial");
     int framesDecodingTheTutorial = 0;
     int framesWithBothSets = 0;
+    int framesWithEveryStillAndTheStorysSet = 0;
     int framesOnAScene = 0;
     for (int frame = 0; frame < gamestart::kLoadingFrames && !done; ++frame) {
         game.step();
@@ -141,6 +143,13 @@ TEST(WindowLoading, ACutSceneFreesTheCallersSetBehindItsFadeAndBringsItBackAtIts
                                     frontController::currentScreen != "cutSceneScreen";
         if (tutorialComing) ++framesDecodingTheTutorial;
         if (tutorialComing && holdsPixels(textureUtil::NON_COMBAT)) ++framesWithBothSets;
+        // Kept to one still's rows, the atlas's texture maps a fifth of the image or less.
+        const engine::Texture* stills = atlas("tutorial").texture.get();
+        if (stills && !stills->isReleased() && stills->vScale() < 2 && holdsPixels(textureUtil::NON_COMBAT))
+            ++framesWithEveryStillAndTheStorysSet;
+        if (frontController::currentScreen == "cutSceneScreen") {
+            EXPECT_EQ(spritesWaitingForPixels(), std::vector<std::string>{}) << "frame " << frame;
+        }
         if (frontController::currentScreen == "cutSceneScreen" && ++framesOnAScene > 2) {
             framesOnAScene = 0;
             cutSceneScreen::entry()->sceneComplete.set();
@@ -149,6 +158,7 @@ TEST(WindowLoading, ACutSceneFreesTheCallersSetBehindItsFadeAndBringsItBackAtIts
     ASSERT_TRUE(done);
     EXPECT_GT(framesDecodingTheTutorial, 0);
     EXPECT_EQ(framesWithBothSets, 0) << "the start screen's set stayed beside the tutorial's";
+    EXPECT_EQ(framesWithEveryStillAndTheStorysSet, 0) << "the story's set came beside every still";
     // The story's set is whole again for the screen after the cut scene.
     EXPECT_EQ(atlasesWithoutPixels(textureUtil::NON_COMBAT), std::vector<std::string_view>{});
     EXPECT_FALSE(holdsPixels(textureUtil::TUTORIAL));
