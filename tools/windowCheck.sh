@@ -31,8 +31,11 @@ if [ ! -s "$work/display" ]; then
   cat "$work/xvfb.log" >&2
   exit 1
 fi
+# No session bus: without an address, D-Bus forks a launcher from inside SDL's start while the
+# image decoders already run, and under the address sanitizer that child can hang on the
+# allocator's lock that a decoder held when it forked.
 DISPLAY=":$(head -n 1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=opengl \
-  HOME="$work" "$binary" "$@" &
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" HOME="$work" "$binary" "$@" &
 test_pid=$!
 status=0
 wait "$test_pid" || status=$?
