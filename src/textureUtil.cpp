@@ -142,13 +142,10 @@ void prefetchLastStill(std::string_view set, std::string_view frame) {
     prefetchAtlas(name);
 }
 
-engine::Task<> keepOnlyLastStill() {
-    if (!lastStill()) co_return;
-    const auto decoded = [path = engine::assetPath(imagePath(entry(lastStill()->first)))] {
-        return engine::Texture::prefetchDone(path);
-    };
-    co_await engine::waitUntil(decoded);
-    // The stills before it are done with; their pixels go before the story's set comes.
+void keepOnlyLastStill() {
+    if (!lastStill()) return;
+    // The stills before it are done with; their pixels go before the story's set comes. The
+    // last one's rows have been decoding since the still before it showed.
     atlas(lastStill()->first).texture->release();
     loadAtlas(lastStill()->first);
 }

@@ -83,11 +83,11 @@ engine::Task<> loadBackdrop();
 
 // A cut scene shows its image set's stills one after another: while the one before the last
 // shows, prefetchLastStill starts decoding the rows of the last (`frame` of the atlas of `set`);
-// keepOnlyLastStill waits frame by frame until they are decoded and loads the atlas again with
-// those rows alone, so that the story's set, loaded while the last still shows, finds only them
-// beside it.
+// keepOnlyLastStill loads the atlas again with those rows alone (in the same frame, so that no
+// tap meant for the last still lands on the one before), so that the story's set, loaded while
+// the last still shows, finds only them beside it.
 void prefetchLastStill(std::string_view set, std::string_view frame);
-engine::Task<> keepOnlyLastStill();
+void keepOnlyLastStill();
 
 // The star-system model's loader of the locations and planets atlases (it loads them with
 // loadAtlas and sizes their frames); loadNonCombat calls it after the starMap atlas. Registered

@@ -46,7 +46,7 @@ engine::Task<> play(CutSceneDefinition definition) {
         const Scene& scene = definition.scenes[i];
         if (definition.imageSet && i + 1 == scenes) {
             if (lastStillAlone) {
-                co_await textureUtil::keepOnlyLastStill();
+                textureUtil::keepOnlyLastStill();
                 atlas = imageSetAtlas(*definition.imageSet);
             }
             textureUtil::prefetchTextures(textureUtil::NON_COMBAT);

@@ -18,9 +18,6 @@
 
 namespace gamestart {
 
-// Frames enough for the decoding workers to finish a texture set, however fast the frames go.
-inline constexpr int kLoadingFrames = 60000;
-
 // Steps until a frame draws what the one before drew (at most `frames` frames).
 inline void settle(harness::Game& game, int frames = 240) {
     game.stepUntil([&] { return !game.app().lastFrameDrawn(); }, frames);

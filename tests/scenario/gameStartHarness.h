@@ -16,6 +16,9 @@
 
 namespace gamestart {
 
+// Frames enough for the decoding workers to finish a texture set, however fast the frames go.
+inline constexpr int kLoadingFrames = 60000;
+
 using harness::isFading;
 using harness::listedOptions;
 using harness::textsOf;
@@ -70,11 +73,13 @@ inline std::string heldDialog() {
     return screen && screen->dialog ? screen->dialog->functionName : std::string();
 }
 
-// Waits until the dialog screen shows `dialog`, then chooses the listed options in order.
+// Waits until the dialog screen shows `dialog` (after a cut scene, once the story's set is in),
+// then chooses the listed options in order.
 inline void choose(harness::Game& game, const std::string& dialog,
                    const std::vector<std::string>& options) {
     ASSERT_TRUE(game.stepUntil(
-        [&] { return game.currentScreenName() == "dialogScreen" && heldDialog() == dialog; }, 600))
+        [&] { return game.currentScreenName() == "dialogScreen" && heldDialog() == dialog; },
+        kLoadingFrames))
         << "the dialog screen never showed " << dialog;
     for (const std::string& option : options) {
         ASSERT_EQ(heldDialog(), dialog);
