@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     int frames = framesBeforeSplash;
     auto seconds = [&] { return frames / 60.0; };
     double screenSince = 0;
+    double sceneSince = 0;  // the cut scene's, each shown a second as if read
     std::size_t tourSegments = 0;  // the segments before the tour began
     bool idleMeasured = false;
     double idleCpuSeconds = 0, idleWallSeconds = 0;
@@ -183,7 +184,10 @@ int main(int argc, char** argv) {
             // The first 60 s of the battle with the tests' step, 5 s in real time.
             if (onScreen > (config.fixedStep ? 60 : 5)) battle::completeAttempt();
         }
-        if (screen == "cutSceneScreen" && onScreen > 1) cutSceneScreen::entry()->sceneComplete.set();
+        if (screen == "cutSceneScreen" && onScreen > 1 && seconds() - sceneSince > 1) {
+            cutSceneScreen::entry()->sceneComplete.set();
+            sceneSince = seconds();
+        }
         if (screen == "starMapScreen" && onScreen > 1) leaveStarMap = true;
 
         const auto frameStart = Clock::now();
