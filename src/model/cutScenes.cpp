@@ -57,7 +57,7 @@ engine::Task<> play(CutSceneDefinition definition) {
         if (lastStillAlone && i + 2 == scenes)
             textureUtil::prefetchLastStill(*definition.imageSet, *definition.scenes.back().image);
         co_await screen.sceneComplete.wait();
-        if (definition.fadeBetweenScenes && i + 1 < definition.scenes.size())
+        if (definition.fadeBetweenScenes && i + 1 < scenes)
             co_await screenUtil::fadeScreen(screen.layer(), 3);
     }
     if (definition.imageSet) {
