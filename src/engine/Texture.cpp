@@ -157,14 +157,14 @@ void Texture::uploadDecoded(double seconds) {
     }
 }
 
-bool Texture::upload(std::uint64_t deadline) {
+void Texture::upload(std::uint64_t deadline) {
     // Rows go up as the worker decodes them; the last waits for the end of the decode, with the
     // smaller copies, so that a texture counts as loaded only once it is whole.
     const bool decoded = decode_->done();
     const detail::ImageDecode::RowsSoFar soFar = decode_->rowsSoFar();
     const SDL_Surface* pixels = decoded ? &decode_->pixels() : soFar.pixels;
     const int ready = decoded ? storedRows_ : std::min(soFar.rows, storedRows_ - 1);
-    if (pixels == nullptr || (!decoded && ready <= uploadedRows_)) return false;
+    if (pixels == nullptr || (!decoded && ready <= uploadedRows_)) return;
     if (handle_ == nullptr) {
         SDL_Texture* handle = SDL_CreateTexture(requireRenderer(), SDL_PIXELFORMAT_RGBA32,
                                                 SDL_TEXTUREACCESS_STATIC, width_, storedRows_);
@@ -180,9 +180,9 @@ bool Texture::upload(std::uint64_t deadline) {
                           pixels->pitch);
         uploadedRows_ += count;
         decode_->letGoOfRowsAbove(uploadedRows_);
-        if (uploadedRows_ < ready && SDL_GetPerformanceCounter() >= deadline) return false;
+        if (uploadedRows_ < ready && SDL_GetPerformanceCounter() >= deadline) return;
     }
-    if (!decoded) return false;
+    if (!decoded) return;
     // The smaller copies, halved on the worker with the pixels; the pixels go the moment they
     // are all on the renderer. A copy halved k times from the rows decoded covers 2^k times its
     // size in texels of the image, so it maps the same part of the image as this texture does.
@@ -206,7 +206,6 @@ bool Texture::upload(std::uint64_t deadline) {
     SDL_RenderCopy(renderer, handle_, &pixel, &pixel);
     SDL_RenderFlush(renderer);
     SDL_SetTextureAlphaMod(handle_, 255);
-    return true;
 }
 
 void Texture::uploadWhole(const SDL_Surface& pixels) {

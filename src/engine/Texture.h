@@ -126,8 +126,8 @@ private:
     static std::shared_ptr<Texture> takePrefetch(const std::string& path);
     void attach(SDL_Texture* handle);
     // Uploads the pixels decoded so far until done or past `deadline` (performance-counter
-    // ticks); true when done.
-    bool upload(std::uint64_t deadline);
+    // ticks).
+    void upload(std::uint64_t deadline);
     // A smaller copy's pixels, uploaded at once.
     void uploadWhole(const SDL_Surface& pixels);
     // Decodes (or waits for the decode) and uploads the rest now.
